@@ -1,0 +1,18 @@
+#pragma once
+
+// The host's commands, each a function of its parsed arguments.
+
+#include "host/host_options.hpp"
+#include "host/streams.hpp"
+
+#include <string>
+
+namespace tarnwell::host {
+
+// `validate state|attributes|command FILE`: "ok", or the decode error on the error stream.
+int validate(const std::string& kind, const std::string& file, Streams streams);
+
+// `command --state FILE --action A`: the command a button for A carries at the host's now.
+int command(const HostOptions& options, const std::string& stateFile, const std::string& action, Streams streams);
+
+}  // namespace tarnwell::host

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/date.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace tarnwell::host {
+
+// A point in time given on the command line: seconds since 2001-01-01T00:00:00Z ("760001250.5"),
+// or ISO 8601 with a zone ("2026-01-05T10:00:00Z", "2026-01-05T11:00:00.250+01:00").
+std::optional<platform::Date> parseTimeArgument(std::string_view text);
+
+// The wall clock; only the host reads it.
+platform::Date currentDate();
+
+}  // namespace tarnwell::host

@@ -1,0 +1,34 @@
+#include "model/command_codec.hpp"
+
+namespace tarnwell {
+
+template <>
+WorkoutActivityCommand read<WorkoutActivityCommand>(platform::json::ObjectReader& r) {
+    WorkoutActivityCommand c;
+    c.ownerID = r.text("ownerID");
+    c.editorID = r.identifier("editorID");
+    c.scopeID = r.identifier("scopeID");
+    c.revisionID = r.identifier("revisionID");
+    c.draftFingerprint = r.text("draftFingerprint");
+    c.action = r.rawValue<WorkoutActivityAction>("action");
+    c.exerciseID = r.identifier("exerciseID");
+    c.setID = r.optionalIdentifier("setID");
+    c.restDeadline = r.optionalDate("restDeadline");
+    return c;
+}
+
+void write(platform::json::Writer& w, const WorkoutActivityCommand& c) {
+    w.beginObject();
+    w.key("action").string(platform::rawValue(c.action));
+    w.key("draftFingerprint").string(c.draftFingerprint);
+    w.key("editorID").string(c.editorID.uuidString());
+    w.key("exerciseID").string(c.exerciseID.uuidString());
+    w.key("ownerID").string(c.ownerID);
+    if (c.restDeadline) w.key("restDeadline").number(c.restDeadline->secondsSinceReferenceDate);
+    w.key("revisionID").string(c.revisionID.uuidString());
+    w.key("scopeID").string(c.scopeID.uuidString());
+    if (c.setID) w.key("setID").string(c.setID->uuidString());
+    w.endObject();
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,35 @@
+#pragma once
+
+// The shape every record codec of the model shares: read from one JSON object, write as one.
+
+#include "platform/decode_error.hpp"
+#include "platform/json_reader.hpp"
+#include "platform/json_writer.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwell {
+
+// Reads a record from the members of one JSON object under the strict rules of the shared form.
+// Each record's codec specialises it.
+template <class Record>
+Record read(platform::json::ObjectReader& reader);
+
+// Decodes a whole document: the record, or the first member that broke the rules.
+template <class Record>
+platform::DecodeResult<Record> decode(std::string_view json) {
+    return platform::json::decodeDocument<Record>(json, read<Record>);
+}
+
+// The record's compact JSON text, or none when it holds a non-finite double. Each record's codec
+// provides `write(Writer&, const Record&)`.
+template <class Record>
+std::optional<std::string> encode(const Record& record) {
+    platform::json::Writer writer;
+    write(writer, record);
+    return std::move(writer).result();
+}
+
+}  // namespace tarnwell

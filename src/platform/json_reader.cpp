@@ -1,0 +1,236 @@
+#include "platform/json_reader.hpp"
+
+#include <simdjson.h>
+
+#include <cmath>
+
+namespace tarnwell::platform::json {
+
+struct ObjectReader::Node {
+    simdjson::dom::object object;
+};
+
+namespace {
+
+// Doubles in [-2^63, 2^63) convert to int64 without overflow.
+constexpr double twoToThe63 = 9223372036854775808.0;
+
+enum class Lookup { found, missing, null };
+
+}  // namespace
+
+struct Access {
+    static Lookup find(const ObjectReader& reader, std::string_view key, simdjson::dom::element& out) {
+        auto member = reader.node_->object.at_key(key);
+        if (member.error()) return Lookup::missing;
+        out = member.value_unsafe();
+        return out.is_null() ? Lookup::null : Lookup::found;
+    }
+};
+
+namespace {
+
+std::optional<double> asNumber(const simdjson::dom::element& element) {
+    switch (element.type()) {
+        case simdjson::dom::element_type::INT64: return static_cast<double>(element.get_int64().value_unsafe());
+        case simdjson::dom::element_type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
+        case simdjson::dom::element_type::DOUBLE: return element.get_double().value_unsafe();
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ObjectReader::fail(std::string_view key, DecodeReason reason) {
+    if (failed()) return;
+    std::string path = path_;
+    path.append(key);
+    *error_ = DecodeError{std::move(path), reason};
+}
+
+// Reads one member: `convert` turns a present, non-null element into T or reports a reason.
+template <class T, class Convert>
+static std::optional<T> readMember(ObjectReader& reader, std::string_view key, bool required, Convert convert) {
+    if (reader.failed()) return std::nullopt;
+    simdjson::dom::element element;
+    switch (Access::find(reader, key, element)) {
+        case Lookup::missing:
+            if (required) reader.fail(key, DecodeReason::missing);
+            return std::nullopt;
+        case Lookup::null:
+            if (required) reader.fail(key, DecodeReason::null);
+            return std::nullopt;
+        case Lookup::found: break;
+    }
+    DecodeReason reason = DecodeReason::notJSON;
+    std::optional<T> value = convert(element, reason);
+    if (!value) reader.fail(key, reason);
+    return value;
+}
+
+namespace {
+
+std::optional<std::string> convertText(const simdjson::dom::element& element, DecodeReason& reason) {
+    if (!element.is_string()) {
+        reason = DecodeReason::expectedString;
+        return std::nullopt;
+    }
+    return std::string(element.get_string().value_unsafe());
+}
+
+std::optional<double> convertNumber(const simdjson::dom::element& element, DecodeReason& reason) {
+    std::optional<double> value = asNumber(element);
+    if (!value) reason = DecodeReason::expectedNumber;
+    return value;
+}
+
+std::optional<std::int64_t> convertInteger(const simdjson::dom::element& element, DecodeReason& reason) {
+    switch (element.type()) {
+        case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
+        case simdjson::dom::element_type::UINT64: break;  // only above the signed range
+        case simdjson::dom::element_type::DOUBLE: {
+            const double value = element.get_double().value_unsafe();
+            if (std::isfinite(value) && std::trunc(value) == value && value >= -twoToThe63 && value < twoToThe63) {
+                return static_cast<std::int64_t>(value);
+            }
+            break;
+        }
+        default: reason = DecodeReason::expectedNumber; return std::nullopt;
+    }
+    reason = DecodeReason::notWholeNumber;
+    return std::nullopt;
+}
+
+std::optional<bool> convertBoolean(const simdjson::dom::element& element, DecodeReason& reason) {
+    if (!element.is_bool()) {
+        reason = DecodeReason::expectedBoolean;
+        return std::nullopt;
+    }
+    return element.get_bool().value_unsafe();
+}
+
+std::optional<Identifier> convertIdentifier(const simdjson::dom::element& element, DecodeReason& reason) {
+    if (!element.is_string()) {
+        reason = DecodeReason::expectedString;
+        return std::nullopt;
+    }
+    std::optional<Identifier> value = Identifier::parse(element.get_string().value_unsafe());
+    if (!value) reason = DecodeReason::notIdentifier;
+    return value;
+}
+
+std::optional<Date> convertDate(const simdjson::dom::element& element, DecodeReason& reason) {
+    const std::optional<double> seconds = convertNumber(element, reason);
+    if (!seconds) return std::nullopt;
+    return Date{*seconds};
+}
+
+}  // namespace
+
+std::string ObjectReader::text(std::string_view key) {
+    return readMember<std::string>(*this, key, true, convertText).value_or(std::string());
+}
+std::optional<std::string> ObjectReader::optionalText(std::string_view key) {
+    return readMember<std::string>(*this, key, false, convertText);
+}
+double ObjectReader::number(std::string_view key) {
+    return readMember<double>(*this, key, true, convertNumber).value_or(0);
+}
+std::optional<double> ObjectReader::optionalNumber(std::string_view key) {
+    return readMember<double>(*this, key, false, convertNumber);
+}
+std::int64_t ObjectReader::integer(std::string_view key) {
+    return readMember<std::int64_t>(*this, key, true, convertInteger).value_or(0);
+}
+std::optional<std::int64_t> ObjectReader::optionalInteger(std::string_view key) {
+    return readMember<std::int64_t>(*this, key, false, convertInteger);
+}
+bool ObjectReader::boolean(std::string_view key) {
+    return readMember<bool>(*this, key, true, convertBoolean).value_or(false);
+}
+std::optional<bool> ObjectReader::optionalBoolean(std::string_view key) {
+    return readMember<bool>(*this, key, false, convertBoolean);
+}
+Identifier ObjectReader::identifier(std::string_view key) {
+    return readMember<Identifier>(*this, key, true, convertIdentifier).value_or(Identifier{});
+}
+std::optional<Identifier> ObjectReader::optionalIdentifier(std::string_view key) {
+    return readMember<Identifier>(*this, key, false, convertIdentifier);
+}
+Date ObjectReader::date(std::string_view key) {
+    return readMember<Date>(*this, key, true, convertDate).value_or(Date{});
+}
+std::optional<Date> ObjectReader::optionalDate(std::string_view key) {
+    return readMember<Date>(*this, key, false, convertDate);
+}
+
+void ObjectReader::visitObject(std::string_view key, bool required, Visit visit) {
+    auto convert = [](const simdjson::dom::element& element, DecodeReason& reason) -> std::optional<Node> {
+        if (!element.is_object()) {
+            reason = DecodeReason::expectedObject;
+            return std::nullopt;
+        }
+        return Node{element.get_object().value_unsafe()};
+    };
+    const std::optional<Node> child = readMember<Node>(*this, key, required, convert);
+    if (!child) return;
+    std::string childPath = path_;
+    childPath.append(key).append(".");
+    ObjectReader reader(*child, std::move(childPath), *error_);
+    visit(reader);
+}
+
+void ObjectReader::visitArray(std::string_view key, Visit visit) {
+    auto convert = [](const simdjson::dom::element& element, DecodeReason& reason) -> std::optional<simdjson::dom::array> {
+        if (!element.is_array()) {
+            reason = DecodeReason::expectedArray;
+            return std::nullopt;
+        }
+        return element.get_array().value_unsafe();
+    };
+    const std::optional<simdjson::dom::array> array = readMember<simdjson::dom::array>(*this, key, true, convert);
+    if (!array) return;
+    std::size_t index = 0;
+    for (const simdjson::dom::element element : *array) {
+        if (failed()) return;
+        const std::string elementKey = std::string(key) + "[" + std::to_string(index) + "]";
+        if (!element.is_object()) {
+            fail(elementKey, element.is_null() ? DecodeReason::null : DecodeReason::expectedObject);
+            return;
+        }
+        const Node child{element.get_object().value_unsafe()};
+        ObjectReader reader(child, path_ + elementKey + ".", *error_);
+        visit(reader);
+        ++index;
+    }
+}
+
+std::optional<DecodeError> readDocument(std::string_view bytes, void (*visit)(void*, ObjectReader&), void* context) {
+    // One parser per thread keeps its buffers between documents; a nested read gets its own.
+    thread_local simdjson::dom::parser sharedParser;
+    thread_local bool sharedParserBusy = false;
+    std::optional<simdjson::dom::parser> ownParser;
+    simdjson::dom::parser* parser = &sharedParser;
+    if (sharedParserBusy) parser = &ownParser.emplace();
+    struct Release {
+        bool* busy;
+        bool owned;
+        ~Release() {
+            if (owned) *busy = false;
+        }
+    } release{&sharedParserBusy, parser == &sharedParser};
+    if (release.owned) sharedParserBusy = true;
+
+    simdjson::dom::element root;
+    if (parser->parse(bytes.data(), bytes.size(), true).get(root) != simdjson::SUCCESS) {
+        return DecodeError{"", DecodeReason::notJSON};
+    }
+    if (!root.is_object()) return DecodeError{"", DecodeReason::expectedObject};
+    const ObjectReader::Node node{root.get_object().value_unsafe()};
+    std::optional<DecodeError> error;
+    ObjectReader reader(node, "", error);
+    visit(context, reader);
+    return error;
+}
+
+}  // namespace tarnwell::platform::json

@@ -1,0 +1,100 @@
+#include "host/cli.hpp"
+#include "support/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace tarnwell::host {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome runHost(std::vector<std::string> arguments, const std::string& input = "") {
+    arguments.insert(arguments.begin(), "tarnwell-widget");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = run(static_cast<int>(argv.size()), argv.data(), {in, out, err});
+    return {status, out.str(), err.str()};
+}
+
+const std::string example = testing::sourcePath("examples/states/rest-between-sets.json").string();
+
+TEST(Cli, ValidateSaysOkForEveryExample) {
+    for (const auto& file : testing::filesIn("examples/states", ".json")) {
+        const Outcome outcome = runHost({"validate", "state", file.string()});
+        EXPECT_EQ(outcome.status, 0) << file << outcome.err;
+        EXPECT_EQ(outcome.out, "ok\n");
+    }
+    EXPECT_EQ(runHost({"validate", "attributes", example}).status, 0);
+}
+
+TEST(Cli, ValidateNamesTheFailingKeyAndReason) {
+    struct Case {
+        std::string kind, input, error;
+    };
+    const Case cases[] = {
+        {"state", R"({"ownerID":"o"})", "editorID: missing\n"},
+        {"attributes", R"({"ownerID":null})", "ownerID: null\n"},
+        {"attributes", R"({"ownerID":1})", "ownerID: wrong type: expected a string\n"},
+        {"command", R"({"ownerID":"o","editorID":"x"})", "editorID: unreadable: not a UUID\n"},
+        {"command", "{", "unreadable: not a JSON document\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runHost({"validate", c.kind, "-"}, c.input);
+        EXPECT_EQ(outcome.status, 1) << c.input;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.error);
+    }
+}
+
+TEST(Cli, CommandPrintsTheCommandItsPayloadAndKey) {
+    const Outcome skip = runHost({"command", "--state", example, "--action", "skipRest", "--now", "760001250"});
+    EXPECT_EQ(skip.status, 0) << skip.err;
+    const std::string payload =
+        R"({"action":"skipRest","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+        R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e","restDeadline":760001290.5,)"
+        R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})";
+    std::string quoted;
+    for (const char c : payload) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+    EXPECT_EQ(skip.out, R"({"command":)" + payload + R"(,"payload":")" + quoted +
+                            R"(","idempotencyKey":"b3duZXItNWMyZQ==:9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B:)"
+                            R"(1F6E2D3C-4B5A-4968-8776-655443322110:5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C:rev-17:)"
+                            R"(skipRest:0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B::41c6a65985400000"})"
+                            "\n");
+
+    // Global options may come before the command, and times may be ISO 8601.
+    const Outcome none = runHost({"--now", "2025-01-31T07:27:30Z", "command", "--state", example, "--action", "completeSet"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "{\"command\":null,\"payload\":null,\"idempotencyKey\":null}\n");
+}
+
+TEST(Cli, MalformedCommandLinesExitWithTwo) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {},
+             {"frobnicate"},
+             {"validate", "weather", example},
+             {"validate", "state"},
+             {"command", "--state", example, "--action", "skip"},
+             {"command", "--state", example, "--action", "skipRest", "--now", "soon"},
+         }) {
+        EXPECT_EQ(runHost(arguments).status, 2);
+    }
+}
+
+TEST(Cli, UnreadableFilesAndStatesExitWithOne) {
+    EXPECT_EQ(runHost({"validate", "state", "/nonexistent/state.json"}).status, 1);
+    const Outcome bad = runHost({"command", "--state", "-", "--action", "skipRest"}, "[]");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "-: wrong type: expected an object\n");
+}
+
+}  // namespace
+}  // namespace tarnwell::host

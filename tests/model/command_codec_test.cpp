@@ -1,0 +1,62 @@
+#include "model/command_codec.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+namespace tarnwell {
+namespace {
+
+constexpr std::string_view rest =
+    R"({"action":"addRest","draftFingerprint":"rev-17","editorID":"9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b",)"
+    R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e","restDeadline":760001290.5,)"
+    R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})";
+
+TEST(CommandCodec, ReadsAndWritesBackSortedAndUpperCase) {
+    const auto command = decode<WorkoutActivityCommand>(rest);
+    ASSERT_TRUE(command) << command.error().description();
+    EXPECT_EQ(command.value().action, WorkoutActivityAction::addRest);
+    EXPECT_FALSE(command.value().setID);
+    std::string expected(rest);
+    expected.replace(expected.find("9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b"), 36, "9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B");
+    EXPECT_EQ(encode(command.value()), expected);
+}
+
+TEST(CommandCodec, OptionalMembersMayBeMissingOrNull) {
+    const auto without = decode<WorkoutActivityCommand>(
+        R"({"action":"completeSet","draftFingerprint":"","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+        R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"o","setID":null,)"
+        R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})");
+    ASSERT_TRUE(without);
+    EXPECT_FALSE(without.value().setID);
+    EXPECT_FALSE(without.value().restDeadline);
+}
+
+TEST(CommandCodec, RejectsUnknownActionsAndMissingMembers) {
+    std::string skip(rest);
+    skip.replace(skip.find("addRest"), 7, "skip");
+    EXPECT_EQ(decode<WorkoutActivityCommand>(skip).error(),
+              (platform::DecodeError{"action", platform::DecodeReason::unknownValue}));
+    std::string noExercise(rest);
+    noExercise.replace(noExercise.find("\"exerciseID\""), 12, "\"exercise\"");
+    EXPECT_EQ(decode<WorkoutActivityCommand>(noExercise).error(),
+              (platform::DecodeError{"exerciseID", platform::DecodeReason::missing}));
+}
+
+TEST(CommandCodec, EqualityAndHashCoverEveryField) {
+    const WorkoutActivityCommand base = decode<WorkoutActivityCommand>(rest).value();
+    std::vector<WorkoutActivityCommand> variants(4, base);
+    variants[0].action = WorkoutActivityAction::subtractRest;
+    variants[1].restDeadline.reset();
+    variants[2].setID = base.exerciseID;
+    variants[3].draftFingerprint = "rev-18";
+    std::unordered_set<WorkoutActivityCommand> distinct{base, base};
+    for (const auto& variant : variants) {
+        EXPECT_FALSE(variant == base);
+        distinct.insert(variant);
+    }
+    EXPECT_EQ(distinct.size(), 5u);
+}
+
+}  // namespace
+}  // namespace tarnwell

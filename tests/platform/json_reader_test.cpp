@@ -1,0 +1,160 @@
+#include "platform/json_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tarnwell::platform::json {
+namespace {
+
+enum class Colour { red, green };
+
+}  // namespace
+}  // namespace tarnwell::platform::json
+
+template <>
+struct tarnwell::platform::RawValueTable<tarnwell::platform::json::Colour> {
+    using E = tarnwell::platform::json::Colour;
+    static constexpr std::array<std::pair<E, std::string_view>, 2> entries{{{E::red, "red"}, {E::green, "green"}}};
+};
+
+namespace tarnwell::platform::json {
+namespace {
+
+struct Inner {
+    std::int64_t count = 0;
+};
+
+struct Probe {
+    std::string name;
+    std::optional<double> weight;
+    std::int64_t count = 0;
+    std::optional<bool> flag;
+    std::optional<Identifier> id;
+    std::optional<Colour> colour;
+    std::optional<Inner> inner;
+};
+
+Inner readInner(ObjectReader& r) { return Inner{r.integer("count")}; }
+
+Probe readProbe(ObjectReader& r) {
+    Probe p;
+    p.name = r.text("name");
+    p.weight = r.optionalNumber("weight");
+    p.count = r.integer("count");
+    p.flag = r.optionalBoolean("flag");
+    p.id = r.optionalIdentifier("id");
+    p.colour = r.optionalRawValue<Colour>("colour");
+    p.inner = r.optionalObject<Inner>("inner", readInner);
+    return p;
+}
+
+DecodeResult<Probe> decodeProbe(std::string_view json) { return decodeDocument<Probe>(json, readProbe); }
+
+TEST(JsonReader, ReadsEveryTypeAndTreatsNullAsAbsent) {
+    const auto probe = decodeProbe(
+        R"({"name":"a","weight":62.5,"count":3,"flag":null,"id":"9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b",)"
+        R"("colour":"green","inner":{"count":-1},"unknown":[1,{"x":null}]})");
+    ASSERT_TRUE(probe) << probe.error().description();
+    EXPECT_EQ(probe.value().name, "a");
+    EXPECT_EQ(probe.value().weight, 62.5);
+    EXPECT_EQ(probe.value().count, 3);
+    EXPECT_FALSE(probe.value().flag);
+    EXPECT_EQ(probe.value().id->uuidString(), "9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B");
+    EXPECT_EQ(probe.value().colour, Colour::green);
+    EXPECT_EQ(probe.value().inner->count, -1);
+}
+
+TEST(JsonReader, IntegersMustBeWholeAndWithinSigned64Bits) {
+    const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
+        {"2", 2},
+        {"2.0", 2},
+        {"1e2", 100},
+        {"-0", 0},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"-9.223372036854775808e18", std::numeric_limits<std::int64_t>::min()},
+        {"2.5", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"9.3e18", std::nullopt},
+        {"1e300", std::nullopt},
+    };
+    for (const auto& [number, expected] : cases) {
+        const auto probe = decodeProbe(std::string(R"({"name":"","count":)") + std::string(number) + "}");
+        if (expected) {
+            ASSERT_TRUE(probe) << number;
+            EXPECT_EQ(probe.value().count, *expected) << number;
+        } else {
+            ASSERT_FALSE(probe) << number;
+            EXPECT_EQ(probe.error(), (DecodeError{"count", DecodeReason::notWholeNumber})) << number;
+        }
+    }
+}
+
+TEST(JsonReader, NamesTheKeyPathAndReasonOfTheFirstFailure) {
+    const std::pair<std::string_view, DecodeError> cases[] = {
+        {R"({"count":1})", {"name", DecodeReason::missing}},
+        {R"({"name":null,"count":1})", {"name", DecodeReason::null}},
+        {R"({"name":1,"count":1})", {"name", DecodeReason::expectedString}},
+        {R"({"name":"","count":"1"})", {"count", DecodeReason::expectedNumber}},
+        {R"({"name":"","count":1,"flag":1})", {"flag", DecodeReason::expectedBoolean}},
+        {R"({"name":"","count":1,"flag":"true"})", {"flag", DecodeReason::expectedBoolean}},
+        {R"({"name":"","count":1,"id":"nope"})", {"id", DecodeReason::notIdentifier}},
+        {R"({"name":"","count":1,"colour":"Red"})", {"colour", DecodeReason::unknownValue}},
+        {R"({"name":"","count":1,"inner":[]})", {"inner", DecodeReason::expectedObject}},
+        {R"({"name":"","count":1,"inner":{}})", {"inner.count", DecodeReason::missing}},
+        {R"({"name":"","count":1,"inner":{"count":0.5}})", {"inner.count", DecodeReason::notWholeNumber}},
+        {R"({"name":1})", {"name", DecodeReason::expectedString}},
+        {R"([])", {"", DecodeReason::expectedObject}},
+        {R"({"name":"",)", {"", DecodeReason::notJSON}},
+        {R"({"name":"","count":1} x)", {"", DecodeReason::notJSON}},
+        {"{\"name\":\"\xFF\",\"count\":1}", {"", DecodeReason::notJSON}},
+        {"", {"", DecodeReason::notJSON}},
+    };
+    for (const auto& [json, expected] : cases) {
+        const auto probe = decodeProbe(json);
+        ASSERT_FALSE(probe) << json;
+        EXPECT_EQ(probe.error(), expected) << json << " gave " << probe.error().description();
+    }
+}
+
+TEST(JsonReader, DescribesErrorsAsPathThenReason) {
+    EXPECT_EQ((DecodeError{"nextSet.ordinal", DecodeReason::notWholeNumber}).description(),
+              "nextSet.ordinal: unreadable: not a whole number in the signed 64-bit range");
+    EXPECT_EQ((DecodeError{"", DecodeReason::notJSON}).description(), "unreadable: not a JSON document");
+}
+
+TEST(JsonReader, DeepNestingIsRejectedWithoutRecursion) {
+    const std::string deep = R"({"name":"","count":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const auto probe = decodeProbe(deep);
+    ASSERT_FALSE(probe);
+    EXPECT_EQ(probe.error().reason, DecodeReason::notJSON);
+}
+
+struct Day {
+    std::int64_t n = 0;
+};
+struct Plan {
+    std::vector<Day> days;
+};
+
+TEST(JsonReader, ReadsArraysOfObjectsAndNamesTheFailingElement) {
+    auto readPlan = [](ObjectReader& r) {
+        return Plan{r.objects<Day>("days", [](ObjectReader& d) { return Day{d.integer("n")}; })};
+    };
+    const auto plan = decodeDocument<Plan>(R"({"days":[{"n":1},{"n":2}]})", readPlan);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan.value().days.size(), 2u);
+    EXPECT_EQ(plan.value().days[1].n, 2);
+
+    const auto bad = decodeDocument<Plan>(R"({"days":[{"n":1},{"n":"2"}]})", readPlan);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error(), (DecodeError{"days[1].n", DecodeReason::expectedNumber}));
+    const auto nullDay = decodeDocument<Plan>(R"({"days":[null]})", readPlan);
+    ASSERT_FALSE(nullDay);
+    EXPECT_EQ(nullDay.error(), (DecodeError{"days[0]", DecodeReason::null}));
+}
+
+}  // namespace
+}  // namespace tarnwell::platform::json

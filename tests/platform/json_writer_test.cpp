@@ -1,0 +1,50 @@
+#include "platform/json_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tarnwell::platform::json {
+namespace {
+
+TEST(JsonWriter, WritesCompactJSONInTheGivenKeyOrder) {
+    Writer w;
+    w.beginObject().key("b").integer(-3).key("a").beginArray().boolean(true).null().endArray();
+    w.key("c").beginObject().endObject().key("d").string("x").endObject();
+    EXPECT_EQ(w.text(), R"({"b":-3,"a":[true,null],"c":{},"d":"x"})");
+    EXPECT_EQ(std::move(w).result(), R"({"b":-3,"a":[true,null],"c":{},"d":"x"})");
+}
+
+TEST(JsonWriter, EscapesWhatJSONRequiresAndKeepsTheRest) {
+    Writer w;
+    w.string("\"\\/\n\t\x01\x1f é ×");
+    EXPECT_EQ(w.text(), "\"\\\"\\\\/\\n\\t\\u0001\\u001f é ×\"");
+}
+
+TEST(JsonWriter, ReplacesInvalidUTF8SoTheOutputStaysJSON) {
+    Writer w;
+    w.string("a\xFF" "b\xC3");
+    EXPECT_EQ(w.text(), "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"");
+}
+
+TEST(JsonWriter, WritesTheShortestNumberThatReadsBack) {
+    const std::pair<double, std::string_view> cases[] = {
+        {760001290.5, "760001290.5"}, {760000000, "760000000"}, {62.5, "62.5"}, {0.1, "0.1"},
+        {-0.0, "-0.0"}, {0.0, "0"},                 {1e40, "1e+40"},          {1e-7, "1e-07"}, {123456789012345678.0, "123456789012345680"}, {1.5e300, "1.5e+300"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(numberText(value), expected);
+}
+
+TEST(JsonWriter, NonFiniteNumbersFailTheOutput) {
+    for (const double value : {std::nan(""), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()}) {
+        Writer w;
+        w.beginObject().key("x").number(value).endObject();
+        EXPECT_TRUE(w.failed());
+        EXPECT_FALSE(std::move(w).result());
+    }
+}
+
+}  // namespace
+}  // namespace tarnwell::platform::json
