@@ -1,0 +1,18 @@
+#include "platform/containers.hpp"
+
+#include <system_error>
+
+namespace tarnwell::platform {
+
+std::optional<std::filesystem::path> Containers::containerURL(std::string_view groupIdentifier) const {
+    if (!root_ || groupIdentifier.empty() || groupIdentifier == "." || groupIdentifier == ".." ||
+        groupIdentifier.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::filesystem::path container = *root_ / std::filesystem::path(groupIdentifier);
+    std::error_code error;
+    if (!std::filesystem::is_directory(container, error)) return std::nullopt;
+    return container;
+}
+
+}  // namespace tarnwell::platform
