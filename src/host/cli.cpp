@@ -2,8 +2,10 @@
 
 #include "host/commands.hpp"
 #include "host/host_options.hpp"
+#include "host/link_environment_argument.hpp"
 #include "host/time_argument.hpp"
 #include "model/workout_command.hpp"
+#include "platform/identifier.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +30,12 @@ const CLI::Validator timeArgument(
         return parseTimeArgument(text) ? std::string() : "not a time: seconds since 2001 or ISO 8601 with a zone";
     },
     "TIME");
+
+const CLI::Validator identifierArgument(
+    [](std::string& text) -> std::string {
+        return platform::Identifier::parse(text) ? std::string() : "not a UUID: 8-4-4-4-12 hexadecimal digits";
+    },
+    "UUID");
 
 }  // namespace
 
@@ -61,6 +69,27 @@ int run(int argc, const char* const* argv, Streams streams) {
         ->required()
         ->check(CLI::IsMember(actionNames()));
 
+    std::string owner;
+    std::string editor;
+    std::string scope;
+    std::string buildEnvironment = "sandbox";
+    std::string url;
+    std::string parseEnvironment;
+    CLI::App* linkCommand = app.add_subcommand("link", "workout deep links");
+    linkCommand->require_subcommand(1);
+    CLI::App* linkBuildCommand = linkCommand->add_subcommand("build", "the workout URL of an owner, editor and scope");
+    linkBuildCommand->add_option("--owner", owner, "the owner")->required();
+    linkBuildCommand->add_option("--editor", editor, "the editor")->required()->check(identifierArgument);
+    linkBuildCommand->add_option("--scope", scope, "the scope")->required()->check(identifierArgument);
+    linkBuildCommand->add_option("--environment", buildEnvironment, "the build the link opens")
+        ->capture_default_str()
+        ->check(CLI::IsMember(linkEnvironmentArgumentNames()));
+    CLI::App* linkParseCommand = linkCommand->add_subcommand("parse", "the workout that a workout URL names");
+    linkParseCommand->add_option("url", url, "the URL")->required();
+    linkParseCommand->add_option("--environment", parseEnvironment, "the build the URL is meant for")
+        ->required()
+        ->check(CLI::IsMember(linkEnvironmentArgumentNames()));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -70,6 +99,8 @@ int run(int argc, const char* const* argv, Streams streams) {
 
     if (validateCommand->parsed()) return validate(kind, file, streams);
     if (commandCommand->parsed()) return command(options, stateFile, action, streams);
+    if (linkBuildCommand->parsed()) return linkBuild(owner, editor, scope, buildEnvironment, streams);
+    if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);
     return exitUsage;
 }
 

@@ -15,4 +15,11 @@ int validate(const std::string& kind, const std::string& file, Streams streams);
 // `command --state FILE --action A`: the command a button for A carries at the host's now.
 int command(const HostOptions& options, const std::string& stateFile, const std::string& action, Streams streams);
 
+// `link build --owner O --editor E --scope S [--environment ENV]`: the workout URL; nothing when none.
+int linkBuild(const std::string& owner, const std::string& editor, const std::string& scope,
+              const std::string& environment, Streams streams);
+
+// `link parse URL --environment ENV`: the address the URL names, as JSON; nothing when none.
+int linkParse(const std::string& url, const std::string& environment, Streams streams);
+
 }  // namespace tarnwell::host

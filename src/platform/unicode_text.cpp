@@ -3,8 +3,11 @@
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace tarnwell::platform {
@@ -24,6 +27,42 @@ const icu::Normalizer2* nfcNormalizer() {
 
 bool isASCII(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isValidUTF8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::int64_t i = 0;
+    while (i < length) {
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes, i, length, codePoint);
+        if (codePoint < 0) return false;
+    }
+    return true;
+}
+
+bool isWhiteSpace(char32_t character) {
+    if (character == 0x85 || (character >= 0x09 && character <= 0x0D)) return true;
+    if (character > 0x10FFFF) return false;
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_Z_MASK) != 0;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::optional<std::int64_t> first;
+    std::int64_t afterLast = 0;
+    std::int64_t i = 0;
+    while (i < length) {
+        const std::int64_t start = i;
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes, i, length, codePoint);
+        if (codePoint >= 0 && isWhiteSpace(static_cast<char32_t>(codePoint))) continue;
+        if (!first) first = start;
+        afterLast = i;
+    }
+    if (!first) return text.substr(0, 0);
+    return text.substr(static_cast<std::size_t>(*first), static_cast<std::size_t>(afterLast - *first));
 }
 
 std::string normalizedNFC(std::string_view text) {

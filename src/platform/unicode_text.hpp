@@ -10,6 +10,16 @@ namespace tarnwell::platform {
 
 bool isASCII(std::string_view text);
 
+// Whether the bytes are well-formed UTF-8.
+bool isValidUTF8(std::string_view text);
+
+// Unicode general category Z (space, line and paragraph separators), the controls U+0009 to U+000D,
+// and U+0085.
+bool isWhiteSpace(char32_t character);
+
+// The text without white space at either end; ill-formed bytes are never white space.
+std::string_view trimmed(std::string_view text);
+
 // Unicode canonical equivalence of two UTF-8 texts: a precomposed and a decomposed "é" are equal.
 bool canonicallyEqual(std::string_view a, std::string_view b);
 

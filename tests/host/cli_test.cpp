@@ -96,5 +96,58 @@ TEST(Cli, UnreadableFilesAndStatesExitWithOne) {
     EXPECT_EQ(bad.err, "-: wrong type: expected an object\n");
 }
 
+TEST(Cli, LinkBuildPrintsTheWorkoutURL) {
+    const std::string E = "9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B";
+    const std::string S = "1F6E2D3C-4B5A-4968-8776-655443322110";
+    const Outcome release =
+        runHost({"link", "build", "--owner", "owner-5c2e", "--editor", E, "--scope", S, "--environment", "release"});
+    EXPECT_EQ(release.status, 0) << release.err;
+    EXPECT_EQ(release.out, "tarnwell://workout?owner=owner-5c2e&editor=" + E + "&scope=" + S + "\n");
+
+    // The sandbox when no environment is given; identifiers of either case come out in upper case.
+    const Outcome sandbox = runHost({"link", "build", "--owner", "Ann & Bo", "--editor",
+                                     "9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b", "--scope", S});
+    EXPECT_EQ(sandbox.status, 0) << sandbox.err;
+    EXPECT_EQ(sandbox.out,
+              "tarnwell-kestrel-sandbox://workout?owner=Ann%20%26%20Bo&editor=" + E + "&scope=" + S + "\n");
+
+    for (const std::string& owner : std::vector<std::string>{"", " \n", std::string(513, 'a')}) {
+        const Outcome none = runHost({"link", "build", "--owner", owner, "--editor", E, "--scope", S});
+        EXPECT_EQ(none.status, 1) << owner;
+        EXPECT_EQ(none.out, "");
+    }
+}
+
+TEST(Cli, LinkParsePrintsTheAddress) {
+    const std::string ids = "&editor=9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B&scope=1F6E2D3C-4B5A-4968-8776-655443322110";
+    const std::string url = "tarnwell-kestrel-preview://workout?owner=%20%22x%22" + ids;
+    const Outcome parsed = runHost({"link", "parse", url, "--environment", "preview"});
+    EXPECT_EQ(parsed.status, 0) << parsed.err;
+    EXPECT_EQ(parsed.out, R"({"ownerID":" \"x\"","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+                          R"("scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})"
+                          "\n");
+
+    const Outcome none = runHost({"link", "parse", "tarnwell://workout?owner=o" + ids, "--environment", "sandbox"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+}
+
+TEST(Cli, MalformedLinkCommandLinesExitWithTwo) {
+    const std::string S = "1F6E2D3C-4B5A-4968-8776-655443322110";
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"link"},
+             {"link", "build", "--owner", "o", "--editor", "not-a-uuid", "--scope", S},
+             {"link", "build", "--owner", "o", "--editor", S, "--scope", "{" + S + "}"},
+             {"link", "build", "--owner", "o", "--editor", S},
+             {"link", "build", "--owner", "o", "--editor", S, "--scope", S, "--environment", "tarnwell"},
+             {"link", "parse", "tarnwell://workout"},
+             {"link", "parse", "tarnwell://workout", "--environment", "Release"},
+         }) {
+        const Outcome outcome = runHost(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments.back();
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell::host
