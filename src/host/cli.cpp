@@ -61,6 +61,11 @@ int run(int argc, const char* const* argv, Streams streams) {
         ->required()
         ->check(CLI::IsMember(actionNames()));
 
+    std::string displayLocale = "en";
+    CLI::App* stringsCommand = app.add_subcommand("strings", "the Live Activity's texts in a display locale");
+    stringsCommand->add_option("--display-locale", displayLocale, "the workout's display locale")
+        ->capture_default_str();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -70,6 +75,7 @@ int run(int argc, const char* const* argv, Streams streams) {
 
     if (validateCommand->parsed()) return validate(kind, file, streams);
     if (commandCommand->parsed()) return command(options, stateFile, action, streams);
+    if (stringsCommand->parsed()) return strings(options, displayLocale, streams);
     return exitUsage;
 }
 

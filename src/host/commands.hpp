@@ -15,4 +15,8 @@ int validate(const std::string& kind, const std::string& file, Streams streams);
 // `command --state FILE --action A`: the command a button for A carries at the host's now.
 int command(const HostOptions& options, const std::string& stateFile, const std::string& action, Streams streams);
 
+// `strings [--display-locale ID]`: every text of CapturedOutputs as the display locale resolves it,
+// with the language of the table it came from.
+int strings(const HostOptions& options, const std::string& displayLocale, Streams streams);
+
 }  // namespace tarnwell::host
