@@ -89,6 +89,10 @@ int run(int argc, const char* const* argv, Streams streams) {
     linkParseCommand->add_option("--environment", parseEnvironment, "the build the URL is meant for")
         ->required()
         ->check(CLI::IsMember(linkEnvironmentArgumentNames()));
+    std::string displayLocale = "en";
+    CLI::App* stringsCommand = app.add_subcommand("strings", "the Live Activity's texts in a display locale");
+    stringsCommand->add_option("--display-locale", displayLocale, "the workout's display locale")
+        ->capture_default_str();
 
     try {
         app.parse(argc, argv);
@@ -101,6 +105,7 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (commandCommand->parsed()) return command(options, stateFile, action, streams);
     if (linkBuildCommand->parsed()) return linkBuild(owner, editor, scope, buildEnvironment, streams);
     if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);
+    if (stringsCommand->parsed()) return strings(options, displayLocale, streams);
     return exitUsage;
 }
 

@@ -22,4 +22,8 @@ int linkBuild(const std::string& owner, const std::string& editor, const std::st
 // `link parse URL --environment ENV`: the address the URL names, as JSON; nothing when none.
 int linkParse(const std::string& url, const std::string& environment, Streams streams);
 
+// `strings [--display-locale ID]`: every text of CapturedOutputs as the display locale resolves it,
+// with the language of the table it came from.
+int strings(const HostOptions& options, const std::string& displayLocale, Streams streams);
+
 }  // namespace tarnwell::host

@@ -1,29 +1,15 @@
-#include "host/cli.hpp"
 #include "support/files.hpp"
+#include "support/host_run.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 namespace tarnwell::host {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome runHost(std::vector<std::string> arguments, const std::string& input = "") {
-    arguments.insert(arguments.begin(), "tarnwell-widget");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = run(static_cast<int>(argv.size()), argv.data(), {in, out, err});
-    return {status, out.str(), err.str()};
-}
+using Outcome = testing::HostOutcome;
+using testing::runHost;
 
 const std::string example = testing::sourcePath("examples/states/rest-between-sets.json").string();
 

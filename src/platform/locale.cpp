@@ -1,0 +1,65 @@
+#include "platform/locale.hpp"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/uloc.h>
+
+#include <cstdint>
+
+namespace tarnwell::platform {
+
+namespace {
+
+// Calls an ICU function that fills a C string buffer, growing the buffer when ICU asks for more.
+template <class Fill>
+std::optional<std::string> icuText(Fill fill) {
+    std::string buffer(ULOC_FULLNAME_CAPACITY, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::int32_t length = fill(buffer.data(), static_cast<std::int32_t>(buffer.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR && length > 0) {
+            buffer.assign(static_cast<std::size_t>(length) + 1, '\0');
+            continue;
+        }
+        if (U_FAILURE(status) || length < 0) return std::nullopt;
+        buffer.resize(static_cast<std::size_t>(length));
+        return buffer;
+    }
+    return std::nullopt;
+}
+
+std::string canonicalIdentifier(std::string_view identifier) {
+    // A C string cannot carry a NUL; such an identifier names nothing, like the empty one.
+    if (identifier.find('\0') != std::string_view::npos) return {};
+    const std::string requested(identifier);
+    return icuText([&](char* buffer, std::int32_t capacity, UErrorCode* status) {
+               return uloc_canonicalize(requested.c_str(), buffer, capacity, status);
+           })
+        .value_or(std::string());
+}
+
+std::optional<std::string> languageOf(const std::string& identifier) {
+    std::optional<std::string> language = icuText([&](char* buffer, std::int32_t capacity, UErrorCode* status) {
+        return uloc_getLanguage(identifier.c_str(), buffer, capacity, status);
+    });
+    if (!language || language->empty()) return std::nullopt;
+    return language;
+}
+
+std::string decimalSeparatorOf(const std::string& identifier) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(icu::Locale(identifier.c_str()), status);
+    if (U_FAILURE(status)) return ".";
+    std::string separator;
+    symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(separator);
+    return separator.empty() ? "." : separator;
+}
+
+}  // namespace
+
+Locale::Locale(std::string_view identifier)
+    : identifier_(canonicalIdentifier(identifier)),
+      languageCode_(languageOf(identifier_)),
+      decimalSeparator_(decimalSeparatorOf(identifier_)) {}
+
+}  // namespace tarnwell::platform
