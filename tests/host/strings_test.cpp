@@ -1,4 +1,5 @@
 #include "support/files.hpp"
+#include "support/temporary_folder.hpp"
 #include "support/host_run.hpp"
 #include "text/captured_outputs.hpp"
 

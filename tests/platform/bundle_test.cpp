@@ -1,5 +1,6 @@
 #include "platform/bundle.hpp"
 #include "support/files.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 

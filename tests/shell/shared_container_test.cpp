@@ -1,5 +1,5 @@
 #include "shell/shared_container.hpp"
-#include "support/temporary_folder.hpp"
+#include "support/extension_folders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,26 +8,10 @@
 namespace tarnwell {
 namespace {
 
-std::string infoPlistWith(std::string_view value) {
-    return std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>TarnwellAppGroup</key>)") +
-           std::string(value) + "</dict></plist>\n";
-}
-
-// A bundle whose Info.plist names `group`, and a containers root that has that group.
-struct SharedFolders {
-    testing::TemporaryFolder folder;
-    platform::Environment environment;
-
-    explicit SharedFolders(std::string_view plistValue = "<string>group.com.tarnwell.app</string>") {
-        folder.write("bundle/Info.plist", infoPlistWith(plistValue));
-        std::filesystem::create_directories(folder.path() / "containers" / "group.com.tarnwell.app");
-        environment.mainBundlePath = folder.path() / "bundle";
-        environment.containers = platform::Containers(folder.path() / "containers");
-    }
-    void writeAccent(std::string_view text) const {
-        folder.write("containers/group.com.tarnwell.app/TarnwellNative/Accent.txt", text);
-    }
+// Shared folders whose accent file can be rewritten.
+struct SharedFolders : testing::ExtensionFolders {
+    using ExtensionFolders::ExtensionFolders;
+    void writeAccent(std::string_view text) const { writeShared("Accent.txt", text); }
 };
 
 TEST(SharedContainer, TheGroupComesFromAStringThatBeginsWithGroupPrefix) {
@@ -55,8 +39,7 @@ TEST(SharedContainer, TheGroupComesFromAStringThatBeginsWithGroupPrefix) {
 
 TEST(SharedContainer, TheSnapshotLiesInTheSharedFolderOfTheContainer) {
     const SharedFolders shared;
-    EXPECT_EQ(todaySnapshotURL(shared.environment),
-              shared.folder.path() / "containers/group.com.tarnwell.app/TarnwellNative/TodayWidget.json");
+    EXPECT_EQ(todaySnapshotURL(shared.environment), shared.sharedFolder() / "TodayWidget.json");
 
     const SharedFolders unknownGroup("<string>group.other</string>");
     EXPECT_FALSE(todaySnapshotURL(unknownGroup.environment));
@@ -89,8 +72,7 @@ TEST(SharedContainer, AccentColoursAndTheirFallbacks) {
     shared.writeAccent("gold");
     EXPECT_EQ(accentColour(shared.environment), ui::Colour::rgb255(255, 210, 63));
 
-    const std::filesystem::path accent =
-        shared.folder.path() / "containers/group.com.tarnwell.app/TarnwellNative/Accent.txt";
+    const std::filesystem::path accent = shared.sharedFolder() / "Accent.txt";
     std::filesystem::remove(accent);
     ASSERT_EQ(::mkfifo(accent.c_str(), 0600), 0);
     EXPECT_EQ(accentName(shared.environment), "green") << "a FIFO is no accent and no wait";

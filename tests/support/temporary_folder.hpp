@@ -1,25 +1,28 @@
 #pragma once
 
+#include "support/files.hpp"
+
+#include <stdlib.h>
+
 #include <filesystem>
-#include <fstream>
-#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tarnwell::testing {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
+// A new empty folder in the system's temporary folder, removed with its content when the value goes.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("tarnwell-test-" + std::to_string(random()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarnwell-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
     }
     ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -29,9 +32,7 @@ public:
     // Writes `content` to the relative path, making folders as needed; returns the full path.
     std::filesystem::path write(const std::string& relative, std::string_view content) const {
         const std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-        stream.write(content.data(), static_cast<std::streamsize>(content.size()));
+        writeFile(file, content);
         return file;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/strings_table.hpp"
 #include "support/files.hpp"
+#include "support/temporary_folder.hpp"
 #include "text/captured_output_localization.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "support/files.hpp"
+#include "support/temporary_folder.hpp"
 #include "text/captured_output_localization.hpp"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/date.hpp"
+#include "platform/url.hpp"
+#include "today/today_snapshot.hpp"
+
+#include <optional>
+
+namespace tarnwell {
+
+// One moment of the Today widget's timeline.
+struct TodayEntry {
+    // From when the host shows the entry.
+    platform::Date date;
+    // None: the card shows its signed-out content.
+    std::optional<TodayWidgetSnapshot::Day> day;
+    // The snapshot's link, copied into every entry.
+    std::optional<platform::URL> openURL;
+
+    friend bool operator==(const TodayEntry&, const TodayEntry&) = default;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,140 @@
+#include "today/today_provider.hpp"
+
+#include "platform/bundle.hpp"
+#include "platform/file_read.hpp"
+#include "platform/string_format.hpp"
+#include "shell/shared_container.hpp"
+#include "today/today_snapshot_codec.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace tarnwell {
+
+namespace {
+
+using Day = TodayWidgetSnapshot::Day;
+
+// A text of the default table in the phone's language; the English text is key and default.
+std::string localizedText(const platform::Environment& environment, std::string_view english,
+                          const std::vector<platform::FormatArgument>& arguments = {}) {
+    const std::optional<platform::Bundle> bundle =
+        platform::Bundle::open(environment.mainBundlePath, platform::Locale(environment.localeIdentifier));
+    const std::string format = bundle ? bundle->localizedString(english, english, "") : std::string(english);
+    return platform::formatted(format, arguments);
+}
+
+// The days of a snapshot by calendar day, so that the timeline finds each entry's day without
+// walking the whole file again.
+class DayIndex {
+public:
+    DayIndex(const TodayWidgetSnapshot& snapshot, const platform::Calendar& calendar)
+        : snapshot_(snapshot), calendar_(calendar) {
+        for (std::size_t index = 0; index < snapshot.days.size(); ++index) {
+            if (const auto number = calendar.dayNumber(snapshot.days[index].date)) firsts_.emplace_back(*number, index);
+        }
+        // A stable sort keeps file order among the days of one calendar day: the first one wins.
+        std::stable_sort(firsts_.begin(), firsts_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    std::optional<Day> matching(platform::Date date) const {
+        const std::optional<std::int64_t> number = calendar_.dayNumber(date);
+        if (!number) return std::nullopt;
+        const auto found = std::lower_bound(firsts_.begin(), firsts_.end(), *number,
+                                            [](const auto& entry, std::int64_t key) { return entry.first < key; });
+        if (found == firsts_.end() || found->first != *number) return std::nullopt;
+        return snapshot_.days[found->second];
+    }
+
+private:
+    const TodayWidgetSnapshot& snapshot_;
+    const platform::Calendar& calendar_;
+    std::vector<std::pair<std::int64_t, std::size_t>> firsts_;
+};
+
+}  // namespace
+
+const TodayWidgetSnapshot& emptySnapshot() {
+    static const TodayWidgetSnapshot empty;
+    return empty;
+}
+
+const TodayWidgetSnapshot& gallerySample(const platform::Environment& environment) {
+    static const TodayWidgetSnapshot sample = [&] {
+        Day day;
+        day.date = environment.calendar.startOfDay(environment.now).value_or(environment.now);
+        day.kind = Day::Kind::workout;
+        day.eyebrow = localizedText(environment, "WEEK %lld OF %lld", {std::int64_t{2}, std::int64_t{8}});
+        day.title = localizedText(environment, "Upper body");
+        day.detail = localizedText(environment, "Est. 30 to 40 min · 3 exercises");
+        day.shortDetail = localizedText(environment, "30 to 40 min");
+        day.colour = 0xFE9D33;
+        day.photo = Day::Photo::chalk;
+        day.weekDone = 1;
+        day.weekTotal = 3;
+        return TodayWidgetSnapshot{{day}, std::nullopt};
+    }();
+    return sample;
+}
+
+TodayWidgetSnapshot loadSnapshot(const platform::Environment& environment) {
+    const std::optional<std::filesystem::path> location = todaySnapshotURL(environment);
+    if (!location) return emptySnapshot();
+    const std::optional<std::string> bytes = platform::readWholeFile(*location);
+    if (!bytes) return emptySnapshot();
+    auto decoded = decode<TodayWidgetSnapshot>(*bytes);
+    if (!decoded) return emptySnapshot();
+    return std::move(decoded).value();
+}
+
+std::optional<Day> matchingDay(const TodayWidgetSnapshot& snapshot, platform::Date date,
+                               const platform::Calendar& calendar) {
+    for (const Day& day : snapshot.days) {
+        if (calendar.isDateInSameDay(day.date, date)) return day;
+    }
+    return std::nullopt;
+}
+
+TodayEntry TodayProvider::placeholder(const platform::Environment& environment) const {
+    const TodayWidgetSnapshot& sample = gallerySample(environment);
+    return {environment.now, matchingDay(sample, environment.now, environment.calendar), sample.openURL};
+}
+
+TodayEntry TodayProvider::snapshot(const platform::Environment& environment, bool isPreview) const {
+    const TodayWidgetSnapshot snapshot = isPreview ? gallerySample(environment) : loadSnapshot(environment);
+    return {environment.now, matchingDay(snapshot, environment.now, environment.calendar), snapshot.openURL};
+}
+
+platform::Timeline<TodayEntry> TodayProvider::timeline(const platform::Environment& environment) const {
+    const TodayWidgetSnapshot snapshot = loadSnapshot(environment);
+    const platform::Calendar& calendar = environment.calendar;
+    const DayIndex index(snapshot, calendar);
+    auto entryAt = [&](platform::Date date) { return TodayEntry{date, index.matching(date), snapshot.openURL}; };
+
+    platform::Timeline<TodayEntry> timeline;
+    timeline.policy = platform::TimelineReloadPolicy::never;
+    timeline.entries.push_back(entryAt(environment.now));
+
+    const std::optional<platform::Date> todayStart = calendar.startOfDay(environment.now);
+    if (todayStart) {
+        for (const Day& day : snapshot.days) {
+            if (!(day.date.secondsSinceReferenceDate > todayStart->secondsSinceReferenceDate)) continue;
+            if (const std::optional<platform::Date> start = calendar.startOfDay(day.date)) {
+                timeline.entries.push_back(entryAt(*start));
+            }
+        }
+    }
+    if (!snapshot.days.empty()) {
+        const std::optional<platform::Date> lastStart = calendar.startOfDay(snapshot.days.back().date);
+        const std::optional<platform::Date> dayAfter = lastStart ? calendar.addingOneDay(*lastStart) : std::nullopt;
+        if (dayAfter && dayAfter->secondsSinceReferenceDate > environment.now.secondsSinceReferenceDate) {
+            timeline.entries.push_back(entryAt(*dayAfter));
+        }
+    }
+    return timeline;
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,119 @@
+#include "today/today_snapshot_codec.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tarnwell {
+namespace {
+
+using Day = TodayWidgetSnapshot::Day;
+using platform::DecodeError;
+using platform::DecodeReason;
+
+// A file with one day whose members are those of the worked example, with `change` applied to
+// the text of the day object.
+std::string fileWithDay(std::string_view extraDayMembers = "", std::string_view extraTopMembers = "") {
+    return std::string(R"({"days":[{"date":1767571200,"kind":"workout","eyebrow":"WEEK 2 OF 8","title":"Upper body",)"
+                       R"("detail":"Est. 30 to 40 min · 3 exercises","shortDetail":"30 to 40 min","colour":16686387,)"
+                       R"("photo":"chalk","weekDone":1,"weekTotal":3)") +
+           std::string(extraDayMembers) + "}]" + std::string(extraTopMembers) + "}";
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+TEST(TodaySnapshotCodec, DecodesTheWorkedExample) {
+    const auto snapshot = decode<TodayWidgetSnapshot>(fileWithDay());
+    ASSERT_TRUE(snapshot) << snapshot.error().description();
+    ASSERT_EQ(snapshot.value().days.size(), 1u);
+    EXPECT_FALSE(snapshot.value().openURL);
+    const Day& day = snapshot.value().days[0];
+    EXPECT_EQ(day.date, platform::Date::fromUnixSeconds(1767571200));
+    EXPECT_EQ(day.kind, Day::Kind::workout);
+    EXPECT_EQ(day.eyebrow, "WEEK 2 OF 8");
+    EXPECT_EQ(day.colour, 0xFE9D33u);
+    EXPECT_EQ(day.photo, Day::Photo::chalk);
+    EXPECT_EQ(day.weekDone, 1);
+    EXPECT_EQ(day.weekTotal, 3);
+}
+
+TEST(TodaySnapshotCodec, WhatDecodesAndWhatFailsTheWholeFile) {
+    struct Case {
+        std::string json;
+        std::optional<DecodeError> error;
+    };
+    const std::string example = fileWithDay();
+    const Case cases[] = {
+        {R"({"days":[]})", std::nullopt},
+        {R"({"days":[],"openURL":"tarnwell://today"})", std::nullopt},
+        {R"({"days":[],"openURL":null})", std::nullopt},
+        {fileWithDay(R"(,"newKey":{"x":1})"), std::nullopt},
+        {replaced(example, R"("colour":16686387)", R"("colour":null)"), std::nullopt},
+        {replaced(example, R"("colour":16686387)", R"("colour":4294967295)"), std::nullopt},
+        {replaced(example, R"("date":1767571200)", R"("date":1767571200.75)"), std::nullopt},
+        {R"({"openURL":"tarnwell://today"})", DecodeError{"days", DecodeReason::missing}},
+        {R"({"days":{}})", DecodeError{"days", DecodeReason::expectedArray}},
+        {R"({"days":[],"openURL":""})", DecodeError{"openURL", DecodeReason::notURL}},
+        {R"({"days":[],"openURL":"two words"})", DecodeError{"openURL", DecodeReason::notURL}},
+        {R"({"days":[],"openURL":7})", DecodeError{"openURL", DecodeReason::expectedString}},
+        {replaced(example, R"("kind":"workout")", R"("kind":"Workout")"), DecodeError{"days[0].kind", DecodeReason::unknownValue}},
+        {replaced(example, R"(,"weekTotal":3)", ""), DecodeError{"days[0].weekTotal", DecodeReason::missing}},
+        {replaced(example, R"("weekDone":1)", R"("weekDone":1.5)"), DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("date":1767571200)", R"("date":"2026-01-05")"), DecodeError{"days[0].date", DecodeReason::expectedNumber}},
+        {replaced(example, R"("colour":16686387)", R"("colour":-1)"), DecodeError{"days[0].colour", DecodeReason::outOfRange}},
+        {replaced(example, R"("colour":16686387)", R"("colour":4294967296)"), DecodeError{"days[0].colour", DecodeReason::outOfRange}},
+        {replaced(example, R"("colour":16686387)", R"("colour":0.5)"), DecodeError{"days[0].colour", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("photo":"chalk")", R"("photo":"gym")"), DecodeError{"days[0].photo", DecodeReason::unknownValue}},
+        {replaced(example, R"("title":"Upper body")", R"("title":null)"), DecodeError{"days[0].title", DecodeReason::null}},
+        {R"([])", DecodeError{"", DecodeReason::expectedObject}},
+    };
+    for (const Case& c : cases) {
+        const auto snapshot = decode<TodayWidgetSnapshot>(c.json);
+        if (!c.error) {
+            EXPECT_TRUE(snapshot) << c.json << ": " << snapshot.error().description();
+        } else {
+            ASSERT_FALSE(snapshot) << c.json;
+            EXPECT_EQ(snapshot.error(), *c.error) << snapshot.error().description();
+        }
+    }
+}
+
+TEST(TodaySnapshotCodec, OneBadDayDiscardsEveryDay) {
+    const std::string good = fileWithDay();
+    std::string twoDays = good;
+    twoDays.insert(twoDays.find("]}"), "," + good.substr(good.find("{\"date\""), good.find("}]") - good.find("{\"date\"") + 1));
+    ASSERT_TRUE(decode<TodayWidgetSnapshot>(twoDays));
+    const std::string secondBad = replaced(twoDays, R"("photo":"chalk","weekDone":1,"weekTotal":3}])",
+                                           R"("photo":"chalk","weekDone":1}])");
+    const auto snapshot = decode<TodayWidgetSnapshot>(secondBad);
+    ASSERT_FALSE(snapshot);
+    EXPECT_EQ(snapshot.error().path, "days[1].weekTotal");
+}
+
+TEST(TodaySnapshotCodec, ColourZeroIsBlackNotAbsent) {
+    const auto black = decode<TodayWidgetSnapshot>(replaced(fileWithDay(), R"("colour":16686387)", R"("colour":0)"));
+    EXPECT_EQ(black.value().days[0].colour, 0u);
+    const auto none = decode<TodayWidgetSnapshot>(replaced(fileWithDay(), R"("colour":16686387,)", ""));
+    EXPECT_FALSE(none.value().days[0].colour);
+}
+
+TEST(TodaySnapshotCodec, EncodesTheSameKeysAndReadsBackEqual) {
+    const std::string file = fileWithDay("", R"(,"openURL":"tarnwell://workout?owner=a")");
+    const auto snapshot = decode<TodayWidgetSnapshot>(file);
+    ASSERT_TRUE(snapshot);
+    const std::optional<std::string> encoded = encode(snapshot.value());
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(*encoded, file);
+    EXPECT_EQ(decode<TodayWidgetSnapshot>(*encoded).value(), snapshot.value());
+
+    TodayWidgetSnapshot noColour = snapshot.value();
+    noColour.days[0].colour.reset();
+    noColour.openURL.reset();
+    EXPECT_EQ(encode(noColour)->find("colour"), std::string::npos);
+    EXPECT_EQ(encode(noColour)->find("openURL"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnwell
