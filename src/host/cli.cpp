@@ -58,7 +58,7 @@ int run(int argc, const char* const* argv, Streams streams) {
     CLI::App* validateCommand = app.add_subcommand("validate", "check that a JSON file decodes");
     validateCommand->add_option("kind", kind, "what the file holds")
         ->required()
-        ->check(CLI::IsMember({"state", "attributes", "command"}));
+        ->check(CLI::IsMember({"state", "attributes", "command", "snapshot"}));
     validateCommand->add_option("file", file, "the file, or - for standard input")->required();
 
     std::string stateFile;
@@ -94,6 +94,20 @@ int run(int argc, const char* const* argv, Streams streams) {
     stringsCommand->add_option("--display-locale", displayLocale, "the workout's display locale")
         ->capture_default_str();
 
+    std::string todayRequest;
+    std::string family = "medium";
+    bool preview = false;
+    std::string demoFolder;
+    CLI::App* todayCommand = app.add_subcommand("today", "the Today widget's placeholder, snapshot or timeline");
+    todayCommand->add_option("request", todayRequest, "what the widget host asks for")
+        ->required()
+        ->check(CLI::IsMember({"placeholder", "snapshot", "timeline", "demo-container"}));
+    todayCommand->add_option("folder", demoFolder, "for demo-container: the containers folder to write");
+    todayCommand->add_option("--family", family, "the widget's size")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"small", "medium"}));
+    todayCommand->add_flag("--preview", preview, "the host wants a preview for its widget gallery");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -106,6 +120,14 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (linkBuildCommand->parsed()) return linkBuild(owner, editor, scope, buildEnvironment, streams);
     if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);
     if (stringsCommand->parsed()) return strings(options, displayLocale, streams);
+    if (todayCommand->parsed()) {
+        if (todayRequest != "demo-container") return today(options, todayRequest, family, preview, streams);
+        if (demoFolder.empty()) {
+            streams.err << "today demo-container: needs the folder to write\n";
+            return exitUsage;
+        }
+        return todayDemoContainer(options, demoFolder, streams);
+    }
     return exitUsage;
 }
 

@@ -26,4 +26,11 @@ int linkParse(const std::string& url, const std::string& environment, Streams st
 // with the language of the table it came from.
 int strings(const HostOptions& options, const std::string& displayLocale, Streams streams);
 
+// `today placeholder|snapshot|timeline [--family F] [--preview]`: the Today widget's entries.
+int today(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
+          Streams streams);
+
+// `today demo-container DIR`: writes a container with a week of a plan around today into DIR.
+int todayDemoContainer(const HostOptions& options, const std::string& folder, Streams streams);
+
 }  // namespace tarnwell::host

@@ -2,6 +2,7 @@
 #include "host/input.hpp"
 #include "model/activity_codec.hpp"
 #include "model/command_codec.hpp"
+#include "today/today_snapshot_codec.hpp"
 
 #include <ostream>
 
@@ -26,6 +27,8 @@ int validate(const std::string& kind, const std::string& file, Streams streams) 
         error = decodeError<WorkoutActivityState>(*json);
     } else if (kind == "attributes") {
         error = decodeError<NativeWorkoutActivityAttributes>(*json);
+    } else if (kind == "snapshot") {
+        error = decodeError<TodayWidgetSnapshot>(*json);
     } else {
         error = decodeError<WorkoutActivityCommand>(*json);
     }

@@ -1,0 +1,67 @@
+#include "host/commands.hpp"
+#include "host/demo_container.hpp"
+#include "host/host_environment.hpp"
+#include "today/today_provider.hpp"
+#include "today/today_snapshot_codec.hpp"
+
+#include <ostream>
+
+namespace tarnwell::host {
+
+namespace {
+
+void writeEntry(platform::json::Writer& writer, const TodayEntry& entry) {
+    writer.beginObject();
+    writer.key("date").number(entry.date.unixSeconds());
+    writer.key("day");
+    entry.day ? write(writer, *entry.day) : void(writer.null());
+    writer.key("openURL");
+    entry.openURL ? writer.string(entry.openURL->absoluteString) : writer.null();
+    writer.key("view").null();
+    writer.endObject();
+}
+
+}  // namespace
+
+int today(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
+          Streams streams) {
+    (void)family;
+    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
+    if (!environment) return exitUsage;
+    const TodayProvider provider;
+    std::vector<TodayEntry> entries;
+    if (request == "placeholder") {
+        entries.push_back(provider.placeholder(*environment));
+    } else if (request == "snapshot") {
+        entries.push_back(provider.snapshot(*environment, preview));
+    } else {
+        entries = provider.timeline(*environment).entries;
+    }
+    platform::json::Writer writer;
+    writer.beginObject().key("entries").beginArray();
+    for (const TodayEntry& entry : entries) writeEntry(writer, entry);
+    // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
+    writer.endArray().key("policy").string("never").endObject();
+    if (writer.failed()) {
+        streams.err << "today: an entry holds a date that JSON cannot write\n";
+        return exitNoResult;
+    }
+    streams.out << writer.text() << '\n';
+    return exitSuccess;
+}
+
+int todayDemoContainer(const HostOptions& options, const std::string& folder, Streams streams) {
+    HostOptions withFolder = options;
+    withFolder.containers = folder;
+    const std::optional<platform::Environment> environment = makeEnvironment(withFolder, streams);
+    if (!environment) return exitUsage;
+    std::string error;
+    if (!writeDemoContainer(folder, *environment, error)) {
+        streams.err << error << '\n';
+        return exitNoResult;
+    }
+    streams.out << folder << '\n';
+    return exitSuccess;
+}
+
+}  // namespace tarnwell::host
