@@ -1,0 +1,331 @@
+#include "platform/ui/element_json.hpp"
+
+#include <cmath>
+#include <string_view>
+#include <type_traits>
+
+namespace tarnwell::ui {
+
+namespace {
+
+using platform::json::Writer;
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+std::string_view name(HorizontalAlignment a) {
+    switch (a) {
+        case HorizontalAlignment::leading: return "leading";
+        case HorizontalAlignment::center: return "center";
+        case HorizontalAlignment::trailing: return "trailing";
+    }
+    return "center";
+}
+
+std::string_view name(VerticalAlignment a) {
+    switch (a) {
+        case VerticalAlignment::top: return "top";
+        case VerticalAlignment::center: return "center";
+        case VerticalAlignment::bottom: return "bottom";
+        case VerticalAlignment::firstTextBaseline: return "firstTextBaseline";
+        case VerticalAlignment::lastTextBaseline: return "lastTextBaseline";
+    }
+    return "center";
+}
+
+std::string_view name(Alignment a) {
+    switch (a) {
+        case Alignment::topLeading: return "topLeading";
+        case Alignment::top: return "top";
+        case Alignment::topTrailing: return "topTrailing";
+        case Alignment::leading: return "leading";
+        case Alignment::center: return "center";
+        case Alignment::trailing: return "trailing";
+        case Alignment::bottomLeading: return "bottomLeading";
+        case Alignment::bottom: return "bottom";
+        case Alignment::bottomTrailing: return "bottomTrailing";
+    }
+    return "center";
+}
+
+std::string_view name(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::leading: return "leading";
+        case TextAlignment::center: return "center";
+        case TextAlignment::trailing: return "trailing";
+    }
+    return "leading";
+}
+
+std::string_view name(Font::Weight w) {
+    switch (w) {
+        case Font::Weight::regular: return "regular";
+        case Font::Weight::medium: return "medium";
+        case Font::Weight::semibold: return "semibold";
+        case Font::Weight::bold: return "bold";
+    }
+    return "regular";
+}
+
+std::string_view name(Shape::Kind k) {
+    switch (k) {
+        case Shape::Kind::capsule: return "capsule";
+        case Shape::Kind::roundedRectangle: return "roundedRectangle";
+        case Shape::Kind::hexagon: return "hexagon";
+        case Shape::Kind::rectangle: return "rectangle";
+    }
+    return "rectangle";
+}
+
+// Lengths may be unbounded; JSON has no infinity, so that one is spelled out.
+void length(Writer& w, std::string_view key, double value) {
+    w.key(key);
+    if (value == infinity) {
+        w.string("infinity");
+    } else if (std::isfinite(value)) {
+        w.number(value);
+    } else {
+        w.null();
+    }
+}
+
+void length(Writer& w, std::string_view key, const std::optional<double>& value) {
+    if (value) length(w, key, *value);
+}
+
+void unitPoint(Writer& w, std::string_view key, UnitPoint p) {
+    w.key(key).beginObject();
+    length(w, "x", p.x);
+    length(w, "y", p.y);
+    w.endObject();
+}
+
+void colour(Writer& w, std::string_view key, const Colour& c) {
+    w.key(key);
+    write(w, c);
+}
+
+void date(Writer& w, std::string_view key, platform::Date d) { length(w, key, d.secondsSinceReferenceDate); }
+
+void writeContent(Writer& w, const Content& content) {
+    std::visit(Overloaded{
+                   [&](const Empty&) { w.key("kind").string("empty"); },
+                   [&](const VStack& s) {
+                       w.key("kind").string("vstack").key("alignment").string(name(s.alignment));
+                       length(w, "spacing", s.spacing);
+                   },
+                   [&](const HStack& s) {
+                       w.key("kind").string("hstack").key("alignment").string(name(s.alignment));
+                       length(w, "spacing", s.spacing);
+                   },
+                   [&](const ZStack& s) { w.key("kind").string("zstack").key("alignment").string(name(s.alignment)); },
+                   [&](const SizeReader&) { w.key("kind").string("sizeReader"); },
+                   [&](const Spacer& s) {
+                       w.key("kind").string("spacer");
+                       length(w, "minLength", s.minLength);
+                   },
+                   [&](const Text& t) { w.key("kind").string("text").key("text").string(t.text); },
+                   [&](const TimerText& t) {
+                       w.key("kind").string("timer");
+                       date(w, "start", t.start);
+                       date(w, "end", t.end);
+                       w.key("countsDown").boolean(t.countsDown).key("showsHours").boolean(t.showsHours);
+                   },
+                   [&](const TimerProgress& p) {
+                       w.key("kind").string("progress");
+                       date(w, "start", p.start);
+                       date(w, "end", p.end);
+                       w.key("countsDown").boolean(p.countsDown);
+                   },
+                   [&](const Image& i) {
+                       w.key("kind").string("image");
+                       w.key(i.source == Image::Source::symbol ? "systemName" : "name").string(i.name);
+                   },
+                   [&](const Shape& s) {
+                       w.key("kind").string("shape").key("shape").string(name(s.kind));
+                       colour(w, "fill", s.fill);
+                       if (s.kind == Shape::Kind::roundedRectangle) length(w, "cornerRadius", s.cornerRadius);
+                       if (s.kind == Shape::Kind::roundedRectangle || s.kind == Shape::Kind::capsule) {
+                           w.key("cornerStyle").string(s.cornerStyle == Shape::CornerStyle::continuous ? "continuous"
+                                                                                                      : "circular");
+                       }
+                   },
+                   [&](const Button& b) {
+                       w.key("kind").string("button").key("intent").string(b.intent).key("payload").string(b.payload);
+                   },
+                   [&](const Link& l) { w.key("kind").string("link").key("url").string(l.url); },
+               },
+               content);
+}
+
+void writeEdges(Writer& w, Edge edges) {
+    w.key("edges").beginArray();
+    for (const auto& [edge, text] : {std::pair{Edge::top, "top"}, std::pair{Edge::leading, "leading"},
+                                     std::pair{Edge::bottom, "bottom"}, std::pair{Edge::trailing, "trailing"}}) {
+        if (contains(edges, edge)) w.string(text);
+    }
+    w.endArray();
+}
+
+void writeModifier(Writer& w, const Modifier& modifier) {
+    w.beginObject();
+    std::visit(Overloaded{
+                   [&](const Padding& p) {
+                       w.key("kind").string("padding");
+                       writeEdges(w, p.edges);
+                       length(w, "length", p.length);
+                   },
+                   [&](const Frame& f) {
+                       w.key("kind").string("frame");
+                       length(w, "width", f.width);
+                       length(w, "height", f.height);
+                       w.key("alignment").string(name(f.alignment));
+                   },
+                   [&](const FlexibleFrame& f) {
+                       w.key("kind").string("flexibleFrame");
+                       length(w, "minWidth", f.minWidth);
+                       length(w, "maxWidth", f.maxWidth);
+                       length(w, "minHeight", f.minHeight);
+                       length(w, "maxHeight", f.maxHeight);
+                       w.key("alignment").string(name(f.alignment));
+                   },
+                   [&](const RelativeFrame& f) {
+                       w.key("kind").string("relativeFrame");
+                       length(w, "widthFraction", f.widthFraction);
+                       length(w, "heightFraction", f.heightFraction);
+                       w.key("alignment").string(name(f.alignment));
+                   },
+                   [&](const FixedSize& f) {
+                       w.key("kind").string("fixedSize");
+                       w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
+                   },
+                   [&](const FontModifier& f) {
+                       w.key("kind").string("font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
+                       length(w, "size", f.font.size);
+                       w.key("weight").string(name(f.font.weight)).key("design").string("default");
+                   },
+                   [&](const Foreground& f) {
+                       w.key("kind").string("foreground");
+                       colour(w, "colour", f.colour);
+                   },
+                   [&](const Tint& t) {
+                       w.key("kind").string("tint");
+                       colour(w, "colour", t.colour);
+                   },
+                   [&](const Tracking& t) {
+                       w.key("kind").string("tracking");
+                       length(w, "value", t.value);
+                   },
+                   [&](const LineSpacing& l) {
+                       w.key("kind").string("lineSpacing");
+                       length(w, "value", l.value);
+                   },
+                   [&](const LineLimit& l) { w.key("kind").string("lineLimit").key("lines").integer(l.lines); },
+                   [&](const MinimumScaleFactor& m) {
+                       w.key("kind").string("minimumScaleFactor");
+                       length(w, "value", m.value);
+                   },
+                   [&](const MonospacedDigit&) { w.key("kind").string("monospacedDigit"); },
+                   [&](const MultilineTextAlignment& m) {
+                       w.key("kind").string("multilineTextAlignment").key("alignment").string(name(m.alignment));
+                   },
+                   [&](const Background& b) {
+                       w.key("kind").string("background").key("content");
+                       if (b.content.empty()) {
+                           w.null();
+                       } else {
+                           write(w, b.content.front());
+                       }
+                   },
+                   [&](const Clipped&) { w.key("kind").string("clipped"); },
+                   [&](const Resizable&) { w.key("kind").string("resizable"); },
+                   [&](const ScaledToFill&) { w.key("kind").string("scaledToFill"); },
+                   [&](const Grayscale& g) {
+                       w.key("kind").string("grayscale");
+                       length(w, "amount", g.amount);
+                   },
+                   [&](const Brightness& b) {
+                       w.key("kind").string("brightness");
+                       length(w, "amount", b.amount);
+                   },
+                   [&](const Opacity& o) {
+                       w.key("kind").string("opacity");
+                       length(w, "value", o.value);
+                   },
+                   [&](const GradientMask& g) {
+                       w.key("kind").string("gradientMask").key("stops").beginArray();
+                       for (const GradientStop& stop : g.stops) {
+                           w.beginObject();
+                           colour(w, "colour", stop.colour);
+                           length(w, "location", stop.location);
+                           w.endObject();
+                       }
+                       w.endArray();
+                       unitPoint(w, "start", g.start);
+                       unitPoint(w, "end", g.end);
+                   },
+                   [&](const WidgetAccentable&) { w.key("kind").string("widgetAccentable"); },
+                   [&](const AccentedDesaturated&) { w.key("kind").string("accentedDesaturated"); },
+                   [&](const EnvironmentLocale& l) {
+                       w.key("kind").string("environmentLocale").key("identifier").string(l.identifier);
+                   },
+                   [&](const PlainButtonStyle&) { w.key("kind").string("buttonStyle").key("style").string("plain"); },
+                   [&](const WidgetURL& u) { w.key("kind").string("widgetURL").key("url").string(u.url); },
+                   [&](const ActivityBackgroundTint& t) {
+                       w.key("kind").string("activityBackgroundTint");
+                       colour(w, "colour", t.colour);
+                   },
+                   [&](const ActivitySystemActionForeground& t) {
+                       w.key("kind").string("activitySystemActionForeground");
+                       colour(w, "colour", t.colour);
+                   },
+                   [&](const ContainerBackground& b) {
+                       w.key("kind").string("containerBackground");
+                       colour(w, "colour", b.colour);
+                       w.key("alignment").string(name(b.alignment));
+                   },
+               },
+               modifier);
+    w.endObject();
+}
+
+}  // namespace
+
+void write(Writer& w, const Colour& c) {
+    w.beginObject();
+    length(w, "red", c.red);
+    length(w, "green", c.green);
+    length(w, "blue", c.blue);
+    length(w, "opacity", c.opacity);
+    w.endObject();
+}
+
+void write(Writer& w, const Element& element) {
+    w.beginObject();
+    writeContent(w, element.content);
+    if (element.accessibilityLabel) w.key("accessibilityLabel").string(*element.accessibilityLabel);
+    if (element.accessibilityCombined) w.key("accessibilityElement").string("combine");
+    if (!element.modifiers.empty()) {
+        w.key("modifiers").beginArray();
+        for (const Modifier& modifier : element.modifiers) writeModifier(w, modifier);
+        w.endArray();
+    }
+    if (!element.children.empty()) {
+        w.key("children").beginArray();
+        for (const Element& child : element.children) write(w, child);
+        w.endArray();
+    }
+    w.endObject();
+}
+
+std::string toJSON(const Element& element) {
+    Writer writer;
+    write(writer, element);
+    return writer.text();
+}
+
+}  // namespace tarnwell::ui
