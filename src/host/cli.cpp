@@ -94,6 +94,13 @@ int run(int argc, const char* const* argv, Streams streams) {
     stringsCommand->add_option("--display-locale", displayLocale, "the workout's display locale")
         ->capture_default_str();
 
+    std::optional<std::string> payload;
+    std::optional<std::string> payloadFile;
+    CLI::App* intentCommand = app.add_subcommand("intent", "perform the intent behind a Live Activity button");
+    intentCommand->require_option(1);
+    intentCommand->add_option("--payload", payload, "the workout command the button carries, as JSON");
+    intentCommand->add_option("--payload-file", payloadFile, "the same from a file, byte for byte, or - for stdin");
+
     std::string todayRequest;
     std::string family = "medium";
     bool preview = false;
@@ -120,6 +127,7 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (linkBuildCommand->parsed()) return linkBuild(owner, editor, scope, buildEnvironment, streams);
     if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);
     if (stringsCommand->parsed()) return strings(options, displayLocale, streams);
+    if (intentCommand->parsed()) return intent(options, payload, payloadFile, streams);
     if (todayCommand->parsed()) {
         if (todayRequest != "demo-container") return today(options, todayRequest, family, preview, streams);
         if (demoFolder.empty()) {

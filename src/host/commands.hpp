@@ -5,6 +5,7 @@
 #include "host/host_options.hpp"
 #include "host/streams.hpp"
 
+#include <optional>
 #include <string>
 
 namespace tarnwell::host {
@@ -25,6 +26,11 @@ int linkParse(const std::string& url, const std::string& environment, Streams st
 // `strings [--display-locale ID]`: every text of CapturedOutputs as the display locale resolves it,
 // with the language of the table it came from.
 int strings(const HostOptions& options, const std::string& displayLocale, Streams streams);
+
+// `intent --payload TEXT` or `intent --payload-file FILE`: performs the workout command intent with
+// that payload and prints the error it ends in with its message in the phone's locale.
+int intent(const HostOptions& options, const std::optional<std::string>& payload,
+           const std::optional<std::string>& payloadFile, Streams streams);
 
 // `today placeholder|snapshot|timeline [--family F] [--preview]`: the Today widget's entries.
 int today(const HostOptions& options, const std::string& request, const std::string& family, bool preview,

@@ -1,7 +1,7 @@
 #include "today/today_provider.hpp"
 
-#include "platform/bundle.hpp"
 #include "platform/file_read.hpp"
+#include "platform/localized_string.hpp"
 #include "platform/string_format.hpp"
 #include "shell/shared_container.hpp"
 #include "today/today_snapshot_codec.hpp"
@@ -16,15 +16,6 @@ namespace tarnwell {
 namespace {
 
 using Day = TodayWidgetSnapshot::Day;
-
-// A text of the default table in the phone's language; the English text is key and default.
-std::string localizedText(const platform::Environment& environment, std::string_view english,
-                          const std::vector<platform::FormatArgument>& arguments = {}) {
-    const std::optional<platform::Bundle> bundle =
-        platform::Bundle::open(environment.mainBundlePath, platform::Locale(environment.localeIdentifier));
-    const std::string format = bundle ? bundle->localizedString(english, english, "") : std::string(english);
-    return platform::formatted(format, arguments);
-}
 
 // The days of a snapshot by calendar day, so that the timeline finds each entry's day without
 // walking the whole file again.
@@ -67,10 +58,11 @@ const TodayWidgetSnapshot& gallerySample(const platform::Environment& environmen
         Day day;
         day.date = environment.calendar.startOfDay(environment.now).value_or(environment.now);
         day.kind = Day::Kind::workout;
-        day.eyebrow = localizedText(environment, "WEEK %lld OF %lld", {std::int64_t{2}, std::int64_t{8}});
-        day.title = localizedText(environment, "Upper body");
-        day.detail = localizedText(environment, "Est. 30 to 40 min · 3 exercises");
-        day.shortDetail = localizedText(environment, "30 to 40 min");
+        day.eyebrow = platform::formatted(platform::localizedString(environment, "WEEK %lld OF %lld"),
+                                         {std::int64_t{2}, std::int64_t{8}});
+        day.title = platform::localizedString(environment, "Upper body");
+        day.detail = platform::localizedString(environment, "Est. 30 to 40 min · 3 exercises");
+        day.shortDetail = platform::localizedString(environment, "30 to 40 min");
         day.colour = 0xFE9D33;
         day.photo = Day::Photo::chalk;
         day.weekDone = 1;
