@@ -57,7 +57,7 @@ std::optional<platform::Environment> makeEnvironment(const HostOptions& options,
 
     if (options.containers) {
         environment.containers = platform::Containers(*options.containers);
-    } else {
+    } else if (!options.bundle) {
         // A plan around the host's today, written afresh so the Today widget has something to show on any date.
         const std::filesystem::path demo = environment.mainBundlePath.parent_path() / "demo-containers";
         std::string error;
@@ -66,6 +66,7 @@ std::optional<platform::Environment> makeEnvironment(const HostOptions& options,
         }
         environment.containers = platform::Containers(demo);
     }
+    // A bundle of one's own without containers: no container, as on a phone without the group.
     return environment;
 }
 
