@@ -1,7 +1,9 @@
 #include "host/commands.hpp"
 #include "host/demo_container.hpp"
 #include "host/host_environment.hpp"
+#include "platform/ui/element_json.hpp"
 #include "today/today_provider.hpp"
+#include "today/today_widget.hpp"
 #include "today/today_snapshot_codec.hpp"
 
 #include <ostream>
@@ -10,14 +12,15 @@ namespace tarnwell::host {
 
 namespace {
 
-void writeEntry(platform::json::Writer& writer, const TodayEntry& entry) {
+void writeEntry(platform::json::Writer& writer, const TodayEntry& entry, const ui::Element& view) {
     writer.beginObject();
     writer.key("date").number(entry.date.unixSeconds());
     writer.key("day");
     entry.day ? write(writer, *entry.day) : void(writer.null());
     writer.key("openURL");
     entry.openURL ? writer.string(entry.openURL->absoluteString) : writer.null();
-    writer.key("view").null();
+    writer.key("view");
+    ui::write(writer, view);
     writer.endObject();
 }
 
@@ -25,10 +28,12 @@ void writeEntry(platform::json::Writer& writer, const TodayEntry& entry) {
 
 int today(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
           Streams streams) {
-    (void)family;
     const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
     if (!environment) return exitUsage;
-    const TodayProvider provider;
+    const TodayWidget widget;
+    const TodayProvider provider = widget.provider();
+    const platform::WidgetFamily widgetFamily =
+        family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
     std::vector<TodayEntry> entries;
     if (request == "placeholder") {
         entries.push_back(provider.placeholder(*environment));
@@ -39,7 +44,7 @@ int today(const HostOptions& options, const std::string& request, const std::str
     }
     platform::json::Writer writer;
     writer.beginObject().key("entries").beginArray();
-    for (const TodayEntry& entry : entries) writeEntry(writer, entry);
+    for (const TodayEntry& entry : entries) writeEntry(writer, entry, widget.content(entry, widgetFamily, *environment));
     // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
     writer.endArray().key("policy").string("never").endObject();
     if (writer.failed()) {

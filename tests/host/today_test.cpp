@@ -19,7 +19,8 @@ TEST(TodayCommand, TimelineOfTheExampleContainer) {
     for (const std::string_view fragment :
          {R"({"entries":[{"date":1767607200,"day":{"date":1767571200,"kind":"workout")",
           R"({"date":1767657600,"day":{"date":1767657600,"kind":"rest")",
-          R"({"date":1768089600,"day":null,"openURL":"tarnwell://today","view":null}],"policy":"never"})"}) {
+          R"({"date":1768089600,"day":null,"openURL":"tarnwell://today","view":{"kind":"zstack")",
+          R"("policy":"never"})"}) {
         EXPECT_NE(outcome.out.find(fragment), std::string::npos) << fragment;
     }
 }
