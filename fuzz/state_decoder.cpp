@@ -2,6 +2,7 @@
 // its commands at moments around the rest, its progress and its link.
 
 #include "fuzz_check.hpp"
+#include "idempotency_key_check.hpp"
 #include "links/workout_activity_address.hpp"
 #include "links/workout_url.hpp"
 #include "model/activity_codec.hpp"
@@ -10,7 +11,6 @@
 #include "model/derivations.hpp"
 #include "record_round_trip.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -29,11 +29,10 @@ void requireSoundCommand(const WorkoutActivityState& state, WorkoutActivityActio
                   "only a set completion names a set");
     fuzz::require(made->restDeadline.has_value() != (action == WorkoutActivityAction::completeSet),
                   "only a rest action names a deadline");
-    fuzz::requireRoundTrip<WorkoutActivityCommand>(encode(*made).value_or(""));
-    const std::string key = idempotencyKey(*made);
-    fuzz::require(std::count(key.begin(), key.end(), ':') ==
-                      8 + std::count(made->draftFingerprint.begin(), made->draftFingerprint.end(), ':'),
-                  "an idempotency key has eight separators of its own");
+    const std::optional<std::string> payload = encode(*made);
+    fuzz::require(payload && fuzz::requireRoundTrip<WorkoutActivityCommand>(*payload),
+                  "the payload of a command made from a state decodes");
+    fuzz::requireKeyFields(*made);
 }
 
 }  // namespace
@@ -45,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double start = state->startedAt.secondsSinceReferenceDate;
     const double deadline = state->rest ? state->rest->deadline.secondsSinceReferenceDate : start;
-    const double moments[] = {start, deadline, std::nextafter(deadline, -std::numeric_limits<double>::infinity()), deadline + 15,
-                              std::numeric_limits<double>::quiet_NaN()};
+    const double justBefore = std::nextafter(deadline, -std::numeric_limits<double>::infinity());
+    const double moments[] = {start, deadline, justBefore, deadline + 15, std::numeric_limits<double>::quiet_NaN()};
     for (const double at : moments) {
         for (const WorkoutActivityAction action : platform::allCases<WorkoutActivityAction>()) {
             requireSoundCommand(*state, action, platform::Date{at});

@@ -45,8 +45,8 @@ struct ExtensionFolders {
     }
 
     void writeSnapshot(std::string_view bytes) const {
-        std::ofstream(root / "containers/group.fuzz/TarnwellNative/TodayWidget.json", std::ios::binary | std::ios::trunc)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const std::filesystem::path file = root / "containers/group.fuzz/TarnwellNative/TodayWidget.json";
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 };
 
