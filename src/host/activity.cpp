@@ -1,5 +1,6 @@
 #include "activity/workout_activity_widget.hpp"
 #include "host/commands.hpp"
+#include "host/extension_runtime.hpp"
 #include "host/host_environment.hpp"
 #include "host/input.hpp"
 #include "model/activity_codec.hpp"
@@ -78,24 +79,25 @@ int activity(const HostOptions& options, const std::string& stateFile, const std
     if (!environment) return exitUsage;
 
     const ActivityContext context{*attributes, *state, stale};
-    const TarnwellWorkoutActivityWidget widget;
-    platform::json::Writer writer;
-    writer.beginObject();
-    if (presentation.empty() || presentation == "lock-screen") {
-        writer.key("lockScreen");
-        ui::write(writer, widget.lockScreen(context, *environment));
-    }
-    if (presentation != "lock-screen") {
-        writer.key("dynamicIsland");
-        writeIsland(writer, widget.dynamicIsland(context, *environment), presentation);
-    }
-    writer.endObject();
-    if (writer.failed()) {
-        streams.err << "activity: the state holds a date that JSON cannot write\n";
-        return exitNoResult;
-    }
-    streams.out << writer.text() << '\n';
-    return exitSuccess;
+    return serveWith<TarnwellWorkoutActivityWidget>([&](const TarnwellWorkoutActivityWidget& widget) {
+        platform::json::Writer writer;
+        writer.beginObject();
+        if (presentation.empty() || presentation == "lock-screen") {
+            writer.key("lockScreen");
+            ui::write(writer, widget.lockScreen(context, *environment));
+        }
+        if (presentation != "lock-screen") {
+            writer.key("dynamicIsland");
+            writeIsland(writer, widget.dynamicIsland(context, *environment), presentation);
+        }
+        writer.endObject();
+        if (writer.failed()) {
+            streams.err << "activity: the state holds a date that JSON cannot write\n";
+            return exitNoResult;
+        }
+        streams.out << writer.text() << '\n';
+        return exitSuccess;
+    });
 }
 
 }  // namespace tarnwell::host

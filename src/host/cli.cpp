@@ -126,6 +126,8 @@ int run(int argc, const char* const* argv, Streams streams) {
         ->check(CLI::IsMember({"small", "medium"}));
     todayCommand->add_flag("--preview", preview, "the host wants a preview for its widget gallery");
 
+    CLI::App* widgetsCommand = app.add_subcommand("widgets", "the widgets and intents the extension offers");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -138,6 +140,7 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (linkBuildCommand->parsed()) return linkBuild(owner, editor, scope, buildEnvironment, streams);
     if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);
     if (stringsCommand->parsed()) return strings(options, displayLocale, streams);
+    if (widgetsCommand->parsed()) return widgets(options, streams);
     if (intentCommand->parsed()) return intent(options, payload, payloadFile, streams);
     if (activityCommand->parsed()) {
         return activity(options, activityState, activityAttributes, stale, presentation, streams);

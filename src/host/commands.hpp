@@ -45,4 +45,7 @@ int today(const HostOptions& options, const std::string& request, const std::str
 // `today demo-container DIR`: writes a container with a week of a plan around today into DIR.
 int todayDemoContainer(const HostOptions& options, const std::string& folder, Streams streams);
 
+// `widgets`: what the extension's bundle offers the host, and the intents it declares.
+int widgets(const HostOptions& options, Streams streams);
+
 }  // namespace tarnwell::host

@@ -1,5 +1,6 @@
 #include "host/commands.hpp"
 #include "host/demo_container.hpp"
+#include "host/extension_runtime.hpp"
 #include "host/host_environment.hpp"
 #include "platform/ui/element_json.hpp"
 #include "today/today_provider.hpp"
@@ -30,29 +31,32 @@ int today(const HostOptions& options, const std::string& request, const std::str
           Streams streams) {
     const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
     if (!environment) return exitUsage;
-    const TodayWidget widget;
-    const TodayProvider provider = widget.provider();
     const platform::WidgetFamily widgetFamily =
         family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
-    std::vector<TodayEntry> entries;
-    if (request == "placeholder") {
-        entries.push_back(provider.placeholder(*environment));
-    } else if (request == "snapshot") {
-        entries.push_back(provider.snapshot(*environment, preview));
-    } else {
-        entries = provider.timeline(*environment).entries;
-    }
-    platform::json::Writer writer;
-    writer.beginObject().key("entries").beginArray();
-    for (const TodayEntry& entry : entries) writeEntry(writer, entry, widget.content(entry, widgetFamily, *environment));
-    // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
-    writer.endArray().key("policy").string("never").endObject();
-    if (writer.failed()) {
-        streams.err << "today: an entry holds a date that JSON cannot write\n";
-        return exitNoResult;
-    }
-    streams.out << writer.text() << '\n';
-    return exitSuccess;
+    return serveWith<TodayWidget>([&](const TodayWidget& widget) {
+        const TodayProvider provider = widget.provider();
+        std::vector<TodayEntry> entries;
+        if (request == "placeholder") {
+            entries.push_back(provider.placeholder(*environment));
+        } else if (request == "snapshot") {
+            entries.push_back(provider.snapshot(*environment, preview));
+        } else {
+            entries = provider.timeline(*environment).entries;
+        }
+        platform::json::Writer writer;
+        writer.beginObject().key("entries").beginArray();
+        for (const TodayEntry& entry : entries) {
+            writeEntry(writer, entry, widget.content(entry, widgetFamily, *environment));
+        }
+        // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
+        writer.endArray().key("policy").string("never").endObject();
+        if (writer.failed()) {
+            streams.err << "today: an entry holds a date that JSON cannot write\n";
+            return exitNoResult;
+        }
+        streams.out << writer.text() << '\n';
+        return exitSuccess;
+    });
 }
 
 int todayDemoContainer(const HostOptions& options, const std::string& folder, Streams streams) {
