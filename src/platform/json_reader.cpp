@@ -206,12 +206,15 @@ void ObjectReader::visitArray(std::string_view key, Visit visit) {
 }
 
 std::optional<DecodeError> readDocument(std::string_view bytes, void (*visit)(void*, ObjectReader&), void* context) {
-    // One parser per thread keeps its buffers between documents; a nested read gets its own.
+    // One parser per thread keeps its buffers between documents, as long as they stay small: a
+    // parser's buffers grow to the largest document it has read, so a large one, or a nested
+    // read, gets a parser of its own that goes with it.
+    constexpr std::size_t largestSharedDocument = 1 << 20;
     thread_local simdjson::dom::parser sharedParser;
     thread_local bool sharedParserBusy = false;
     std::optional<simdjson::dom::parser> ownParser;
     simdjson::dom::parser* parser = &sharedParser;
-    if (sharedParserBusy) parser = &ownParser.emplace();
+    if (sharedParserBusy || bytes.size() > largestSharedDocument) parser = &ownParser.emplace();
     struct Release {
         bool* busy;
         bool owned;
