@@ -15,17 +15,17 @@ namespace {
 
 struct RestButton {
     WorkoutActivityAction action;
-    // Shown as it is, unless it comes from the table.
+    // The label: a fixed text, the same in every language, or a text of the table.
     std::string_view fixedLabel;
-    const CapturedOutput* keyedLabel;
+    std::optional<CapturedOutput> keyedLabel;
     bool emphasised;
     CapturedOutput accessibilityLabel;
 };
 
-const std::array<RestButton, 3> restButtons{{
-    {WorkoutActivityAction::subtractRest, "-15", nullptr, false, captured::subtractRest},
-    {WorkoutActivityAction::skipRest, "", &captured::skip, true, captured::skipRest},
-    {WorkoutActivityAction::addRest, "+15", nullptr, false, captured::addRest},
+constexpr std::array<RestButton, 3> restButtons{{
+    {WorkoutActivityAction::subtractRest, "-15", std::nullopt, false, captured::subtractRest},
+    {WorkoutActivityAction::skipRest, "", captured::skip, true, captured::skipRest},
+    {WorkoutActivityAction::addRest, "+15", std::nullopt, false, captured::addRest},
 }};
 
 }  // namespace

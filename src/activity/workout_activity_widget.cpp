@@ -8,6 +8,7 @@
 #include "activity/display_localization.hpp"
 #include "activity/lock_screen_workout.hpp"
 #include "activity/palette.hpp"
+#include "activity/set_progress_text.hpp"
 #include "activity/workout_line.hpp"
 #include "links/workout_url.hpp"
 #include "model/derivations.hpp"
@@ -29,18 +30,17 @@ ui::Element hexagonMark(double width, double height) {
 }
 
 ui::Element compactTrailing(const WorkoutActivityState& state, bool available,
-                            const std::optional<WorkoutActivityRest>& rest, const platform::Environment& environment,
+                            const std::optional<WorkoutActivityRest>& rest, platform::Date now, ui::Colour accent,
                             const CapturedOutputLocalization& localization) {
     const ui::Font font = ui::Font::system(13, ui::Font::Weight::semibold);
     if (!available) return ui::text("\u00B7") | ui::font(font) | ui::foreground(palette::white62());
-    if (const std::optional<DateRange> countdown = rest ? restCountdownRange(*rest, environment.now) : std::nullopt) {
+    if (const std::optional<DateRange> countdown = rest ? restCountdownRange(*rest, now) : std::nullopt) {
         return ui::timerText(countdown->lowerBound, countdown->upperBound, true) | ui::font(font) |
-               ui::monospacedDigit() | ui::foreground(accentColour(environment)) | ui::flexibleFrame({.maxWidth = 44}) |
+               ui::monospacedDigit() | ui::foreground(accent) | ui::flexibleFrame({.maxWidth = 44}) |
                ui::accessibilityLabel(localization.localized(captured::restRemaining));
     }
-    const SetProgress progress = setProgress(state, rest);
-    return ui::text(std::to_string(progress.done) + "/" + std::to_string(progress.total)) | ui::font(font) |
-           ui::monospacedDigit() | ui::foreground(palette::nearWhite());
+    return ui::text(setProgressText(setProgress(state, rest))) | ui::font(font) | ui::monospacedDigit() |
+           ui::foreground(palette::nearWhite());
 }
 
 }  // namespace
@@ -52,12 +52,11 @@ bool isAvailable(const NativeWorkoutActivityAttributes& attributes, const Workou
 
 ui::Element TarnwellWorkoutActivityWidget::lockScreen(const ActivityContext& context,
                                                       const platform::Environment& environment) const {
+    const LockScreenWorkout workout{context.state, isAvailable(context.attributes, context.state), context.isStale};
     ui::Colour background = palette::nearBlack();
     background.opacity *= 0.92;
-    ui::Element content =
-        LockScreenWorkout{context.state, isAvailable(context.attributes, context.state), context.isStale}.body(
-            environment) |
-        ui::activityBackgroundTint(background) | ui::activitySystemActionForeground(palette::nearWhite());
+    ui::Element content = workout.body(environment) | ui::activityBackgroundTint(background) |
+                          ui::activitySystemActionForeground(palette::nearWhite());
     if (std::optional<std::string> url = widgetURL(context.attributes)) {
         content = std::move(content) | ui::widgetURL(std::move(*url));
     }
@@ -70,6 +69,7 @@ DynamicIslandDescription TarnwellWorkoutActivityWidget::dynamicIsland(const Acti
     const bool available = isAvailable(context.attributes, state);
     const std::optional<WorkoutActivityRest> rest = activeRest(state, context.isStale, environment.now);
     const CapturedOutputLocalization localization = displayLocalization(state, environment);
+    const ui::Colour accent = accentColour(environment);
 
     DynamicIslandDescription island;
     island.leading.content =
@@ -93,7 +93,7 @@ DynamicIslandDescription TarnwellWorkoutActivityWidget::dynamicIsland(const Acti
                                          : state.isCompleted ? captured::complete
                                                              : captured::workout;
     island.compactLeading = hexagonMark(13, 12) | ui::accessibilityLabel(localization.localized(hexagonLabel));
-    island.compactTrailing = compactTrailing(state, available, rest, environment, localization);
+    island.compactTrailing = compactTrailing(state, available, rest, environment.now, accent, localization);
     const CapturedOutput& minimalLabel = !available          ? captured::unavailable
                                          : state.isCompleted ? captured::complete
                                          : rest              ? captured::restTimer
@@ -101,7 +101,7 @@ DynamicIslandDescription TarnwellWorkoutActivityWidget::dynamicIsland(const Acti
     island.minimal = hexagonMark(13, 12) | ui::accessibilityLabel(localization.localized(minimalLabel));
 
     island.widgetURL = widgetURL(context.attributes);
-    island.keylineTint = accentColour(environment);
+    island.keylineTint = accent;
     return island;
 }
 

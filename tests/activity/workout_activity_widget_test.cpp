@@ -1,6 +1,7 @@
 #include "activity/palette.hpp"
 #include "activity/workout_activity_intent.hpp"
 #include "activity/workout_activity_widget.hpp"
+#include "model/command_codec.hpp"
 #include "support/activity_phone.hpp"
 #include "support/element_search.hpp"
 
@@ -242,6 +243,62 @@ TEST(WorkoutActivityWidget, GermanEverywhereButRestAndSets) {
     EXPECT_EQ(testing::texts(later),
               (Texts{"OBERKÖRPER A", "Bankdrücken", "Satz 2 von 4 · 82,5 kg × 5", "5/16", "Sets"}));
     EXPECT_EQ(testing::labels(later), (Texts{"Trainingsdauer", "Satz abschließen"}));
+}
+
+// What the example workout shows during its rest, after it, and when the host calls it stale.
+TEST(WorkoutActivityWidget, TheExampleDuringAndAfterItsRestAndStale) {
+    struct Case {
+        std::string what;
+        double now;
+        bool isStale;
+        Texts line;
+        Texts actions;
+        std::optional<std::string> link;
+        Texts compactTrailing;
+        std::string minimal;
+    };
+    const Texts afterRest{"Bench press", "Set 2 of 4 · 60 kg × 8", "5/16", "Sets"};
+    const Case cases[] = {
+        {"during",
+         760001250,
+         false,
+         {"Bench press", "Resting", "Rest", "-15", "Skip", "+15"},
+         {"subtractRest", "skipRest", "addRest"},
+         std::nullopt,
+         {},
+         "Rest timer"},
+        {"after", 760001300, false, afterRest, {"completeSet"}, std::nullopt, {"5/16"}, "Workout in progress"},
+        // The rest still runs, so the set cannot be completed: the control opens the workout.
+        {"stale", 760001250, true, afterRest, {}, exampleURL, {"5/16"}, "Workout in progress"},
+    };
+    for (const Case& c : cases) {
+        testing::ActivityPhone phone("en", c.now);
+        const ActivityContext context = contextOf(exampleState("rest-between-sets"), c.isStale);
+        const ui::Element lockScreen = TarnwellWorkoutActivityWidget{}.lockScreen(context, phone.environment);
+        const DynamicIslandDescription island = islandOf(context, phone.environment);
+
+        Texts lockScreenTexts{"UPPER BODY A"};
+        lockScreenTexts.insert(lockScreenTexts.end(), c.line.begin(), c.line.end());
+        EXPECT_EQ(testing::texts(lockScreen), lockScreenTexts) << c.what;
+        EXPECT_EQ(testing::texts(island.bottom.content), c.line) << c.what;
+        for (const ui::Element* tree : {&lockScreen, &island.bottom.content}) {
+            Texts actions;
+            for (const ui::Element* button : testing::findAll(*tree, testing::isKind<ui::Button>())) {
+                const auto carried = decode<WorkoutActivityCommand>(std::get<ui::Button>(button->content).payload);
+                actions.emplace_back(platform::rawValue(carried.value().action));
+            }
+            EXPECT_EQ(actions, c.actions) << c.what;
+            const ui::Element* link = testing::find(*tree, testing::isKind<ui::Link>());
+            EXPECT_EQ(link ? std::optional(std::get<ui::Link>(link->content).url) : std::nullopt, c.link) << c.what;
+        }
+        if (c.compactTrailing.empty()) {
+            EXPECT_EQ(island.compactTrailing.content,
+                      (ui::Content{ui::TimerText{{760001200.5}, {760001290.5}, true, true}}));
+        } else {
+            EXPECT_EQ(testing::texts(island.compactTrailing), c.compactTrailing) << c.what;
+        }
+        EXPECT_EQ(island.minimal.accessibilityLabel, c.minimal) << c.what;
+    }
 }
 
 // Every button of every presentation, for every example state before, during and after its rest
