@@ -6,8 +6,12 @@
 // --smoke runs every benchmark once at its smallest size, to keep them building and running.
 
 #include "activity/workout_activity_intent.hpp"
+#include "activity/workout_activity_widget.hpp"
+#include "host/activity_json.hpp"
 #include "links/workout_activity_address.hpp"
 #include "model/activity_codec.hpp"
+#include "platform/json_writer.hpp"
+#include "shell/shared_container.hpp"
 #include "today/today_provider.hpp"
 #include "today/today_snapshot_codec.hpp"
 
@@ -50,6 +54,50 @@ void decodeState(benchmark::State& state) {
 
 void decodeAttributes(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(decode<NativeWorkoutActivityAttributes>(exampleState()).ok());
+}
+
+// The built bundle with a container of the group it names, holding an accent, at the moment the
+// example states describe.
+struct ActivityFolders {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "tarnwell-bench-activity";
+    platform::Environment environment;
+
+    ActivityFolders() {
+        environment.now = platform::Date{760001250};
+        environment.mainBundlePath = TARNWELL_BUNDLE_DIR;
+        environment.containers = platform::Containers(root);
+        const std::optional<std::string> group = appGroupIdentifier(environment);
+        if (!group) return;
+        const std::filesystem::path shared = root / *group / "TarnwellNative";
+        std::filesystem::create_directories(shared);
+        std::ofstream(shared / "Accent.txt") << "gold";
+    }
+    ~ActivityFolders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+// What the host does for one published state: decode it, make the attributes from it, and write the
+// lock screen and the four island presentations as JSON.
+void liveActivityCall(benchmark::State& state) {
+    const ActivityFolders folders;
+    if (!appGroupIdentifier(folders.environment)) state.SkipWithError("the built bundle names no group");
+    const TarnwellWorkoutActivityWidget widget;
+    for (auto _ : state) {
+        auto decoded = decode<WorkoutActivityState>(exampleState());
+        if (!decoded) {
+            state.SkipWithError("the example state does not decode");
+            break;
+        }
+        const NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(decoded.value());
+        const ActivityContext context{attributes, std::move(decoded.value()), false};
+        platform::json::Writer writer;
+        host::writeActivity(writer, widget, context, folders.environment, "");
+        benchmark::DoNotOptimize(writer.text().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * exampleState().size()));
 }
 
 // A container whose snapshot plans `days` days from 5 January 2026, with an extension bundle that
@@ -129,6 +177,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("parse_state_reference", parseReference);
     benchmark::RegisterBenchmark("decode_state", decodeState);
     benchmark::RegisterBenchmark("decode_attributes", decodeAttributes);
+    benchmark::RegisterBenchmark("live_activity_call", liveActivityCall);
     auto* timeline = benchmark::RegisterBenchmark("today_timeline", todayTimeline)->Unit(benchmark::kMicrosecond);
     for (const std::int64_t days : smoke ? std::vector<std::int64_t>{84} : std::vector<std::int64_t>{84, 365, 10000}) {
         timeline->Arg(days);

@@ -1,3 +1,5 @@
+#include "host/activity_json.hpp"
+
 #include "activity/workout_activity_widget.hpp"
 #include "host/commands.hpp"
 #include "host/extension_runtime.hpp"
@@ -68,6 +70,21 @@ void writeIsland(platform::json::Writer& writer, const DynamicIslandDescription&
 
 }  // namespace
 
+void writeActivity(platform::json::Writer& writer, const TarnwellWorkoutActivityWidget& widget,
+                   const ActivityContext& context, const platform::Environment& environment,
+                   const std::string& presentation) {
+    writer.beginObject();
+    if (presentation.empty() || presentation == "lock-screen") {
+        writer.key("lockScreen");
+        ui::write(writer, widget.lockScreen(context, environment));
+    }
+    if (presentation != "lock-screen") {
+        writer.key("dynamicIsland");
+        writeIsland(writer, widget.dynamicIsland(context, environment), presentation);
+    }
+    writer.endObject();
+}
+
 int activity(const HostOptions& options, const std::string& stateFile, const std::optional<std::string>& attributesFile,
              bool stale, const std::string& presentation, Streams streams) {
     const std::optional<WorkoutActivityState> state = readRecord<WorkoutActivityState>(stateFile, streams);
@@ -81,16 +98,7 @@ int activity(const HostOptions& options, const std::string& stateFile, const std
     const ActivityContext context{*attributes, *state, stale};
     return serveWith<TarnwellWorkoutActivityWidget>([&](const TarnwellWorkoutActivityWidget& widget) {
         platform::json::Writer writer;
-        writer.beginObject();
-        if (presentation.empty() || presentation == "lock-screen") {
-            writer.key("lockScreen");
-            ui::write(writer, widget.lockScreen(context, *environment));
-        }
-        if (presentation != "lock-screen") {
-            writer.key("dynamicIsland");
-            writeIsland(writer, widget.dynamicIsland(context, *environment), presentation);
-        }
-        writer.endObject();
+        writeActivity(writer, widget, context, *environment, presentation);
         if (writer.failed()) {
             streams.err << "activity: the state holds a date that JSON cannot write\n";
             return exitNoResult;

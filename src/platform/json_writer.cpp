@@ -16,6 +16,11 @@ void appendEscaped(std::string& out, std::string_view text) {
     const auto length = static_cast<std::int64_t>(text.size());
     std::int64_t i = 0;
     while (i < length) {
+        // Printable ASCII that needs no escape goes in as one run.
+        const std::int64_t run = i;
+        while (i < length && bytes[i] >= 0x20 && bytes[i] < 0x80 && bytes[i] != '"' && bytes[i] != '\\') ++i;
+        if (i > run) out.append(text.data() + run, static_cast<std::size_t>(i - run));
+        if (i == length) break;
         const std::uint8_t byte = bytes[i];
         if (byte < 0x80) {
             ++i;

@@ -5,6 +5,8 @@
 #include <unicode/uloc.h>
 
 #include <cstdint>
+#include <mutex>
+#include <unordered_map>
 
 namespace tarnwell::platform {
 
@@ -46,13 +48,23 @@ std::optional<std::string> languageOf(const std::string& identifier) {
     return language;
 }
 
-std::string decimalSeparatorOf(const std::string& identifier) {
+std::string readDecimalSeparator(const std::string& identifier) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(icu::Locale(identifier.c_str()), status);
     if (U_FAILURE(status)) return ".";
     std::string separator;
     symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(separator);
     return separator.empty() ? "." : separator;
+}
+
+// ICU's number symbols are costly to load and never change while the process runs.
+std::string decimalSeparatorOf(const std::string& identifier) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::string> separators;
+    const std::lock_guard lock(mutex);
+    const auto found = separators.find(identifier);
+    if (found != separators.end()) return found->second;
+    return separators.emplace(identifier, readDecimalSeparator(identifier)).first->second;
 }
 
 }  // namespace
