@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -38,5 +39,14 @@ int today(const HostOptions& options, const std::string& request, const std::str
 
 // `today demo-container DIR`: writes a container with a week of a plan around today into DIR.
 int todayDemoContainer(const HostOptions& options, const std::string& folder, Streams streams);
+
+// `preview [--port N] [--state FILE]... [FILE...]`: serves the gallery on 127.0.0.1 until SIGINT
+// or SIGTERM; the example states when no state file is given.
+int preview(const HostOptions& options, int port, const std::vector<std::string>& stateFiles, Streams streams);
+
+// `render today placeholder|snapshot|timeline [--family F] [--preview] --format html [--output FILE]`:
+// the entries that `today` prints, as one standalone HTML page; FILE "-" is standard output.
+int renderToday(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
+                const std::string& output, Streams streams);
 
 }  // namespace tarnwell::host

@@ -1,8 +1,8 @@
 #include "host/commands.hpp"
 #include "host/demo_container.hpp"
 #include "host/host_environment.hpp"
+#include "host/today_request.hpp"
 #include "platform/ui/element_json.hpp"
-#include "today/today_provider.hpp"
 #include "today/today_widget.hpp"
 #include "today/today_snapshot_codec.hpp"
 
@@ -31,17 +31,9 @@ int today(const HostOptions& options, const std::string& request, const std::str
     const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
     if (!environment) return exitUsage;
     const TodayWidget widget;
-    const TodayProvider provider = widget.provider();
     const platform::WidgetFamily widgetFamily =
         family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
-    std::vector<TodayEntry> entries;
-    if (request == "placeholder") {
-        entries.push_back(provider.placeholder(*environment));
-    } else if (request == "snapshot") {
-        entries.push_back(provider.snapshot(*environment, preview));
-    } else {
-        entries = provider.timeline(*environment).entries;
-    }
+    const std::vector<TodayEntry> entries = todayEntries(request, preview, *environment);
     platform::json::Writer writer;
     writer.beginObject().key("entries").beginArray();
     for (const TodayEntry& entry : entries) writeEntry(writer, entry, widget.content(entry, widgetFamily, *environment));
