@@ -56,9 +56,17 @@ std::string numberText(double value) {
     // "-0" reads back as the integer 0; the fraction keeps the sign bit.
     if (value == 0 && std::signbit(value)) return "-0.0";
     char buffer[64];
-    const bool wholeAndSmall = std::trunc(value) == value && std::fabs(value) < 1e17;
-    const auto result = wholeAndSmall ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                                      : std::to_chars(buffer, buffer + sizeof buffer, value);
+    const bool whole = std::trunc(value) == value;
+    std::to_chars_result result;
+    if (whole && std::fabs(value) < 1e17) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    } else if (whole && std::fabs(value) >= 0x1p63) {
+        // Written without an exponent these would read as integers beyond 64 bits, which JSON
+        // readers (ours included) refuse.
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    } else {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
     return std::string(buffer, result.ptr);
 }
 

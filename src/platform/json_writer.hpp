@@ -40,7 +40,8 @@ private:
     bool failed_ = false;
 };
 
-// The shortest text that reads back as the same double; whole numbers below 10^17 without exponent.
+// The shortest text that reads back as the same double; whole numbers below 10^17 without exponent,
+// from 2^63 on with one.
 std::string numberText(double value);
 
 }  // namespace tarnwell::platform::json

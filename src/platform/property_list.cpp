@@ -5,7 +5,6 @@
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -37,9 +36,14 @@ PropertyListValue::Type typeOf(plist_t node) {
 
 std::optional<PropertyListValue> propertyListValue(const std::filesystem::path& file, std::string_view key) {
     const std::optional<std::string> bytes = readWholeFile(file);
-    if (!bytes || bytes->empty() || bytes->size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    if (!bytes) return std::nullopt;
+    return propertyListValueInBytes(*bytes, key);
+}
+
+std::optional<PropertyListValue> propertyListValueInBytes(std::string_view bytes, std::string_view key) {
+    if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     plist_t parsed = nullptr;
-    plist_from_memory(bytes->data(), static_cast<std::uint32_t>(bytes->size()), &parsed);
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &parsed);
     const PlistHandle root(parsed);
     if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return std::nullopt;
 
@@ -50,11 +54,12 @@ std::optional<PropertyListValue> propertyListValue(const std::filesystem::path& 
 
     PropertyListValue value{typeOf(node), {}};
     if (value.type == PropertyListValue::Type::string) {
-        char* text = nullptr;
-        plist_get_string_val(node, &text);
+        // By its own length: a binary list may hold a NUL inside a string, which libplist's C-string
+        // copy refuses with an assertion.
+        std::uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
         if (text == nullptr) return std::nullopt;
-        value.string = text;
-        std::free(text);
+        value.string.assign(text, static_cast<std::size_t>(length));
     }
     return value;
 }

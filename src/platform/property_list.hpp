@@ -21,4 +21,7 @@ struct PropertyListValue {
 // none when the file is missing or damaged, or the key is absent.
 std::optional<PropertyListValue> propertyListValue(const std::filesystem::path& file, std::string_view key);
 
+// The same, for the bytes of a property list already in memory.
+std::optional<PropertyListValue> propertyListValueInBytes(std::string_view bytes, std::string_view key);
+
 }  // namespace tarnwell::platform

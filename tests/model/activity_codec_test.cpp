@@ -104,6 +104,12 @@ TEST(ActivityCodec, ReadingRulesForSingleMembers) {
         {R"("displayLocaleIdentifier":7)", false},
         {R"("somethingNew":{"any":[1,2,3]})", true},
         {R"("startedAt":-86400.5)", true},
+        {R"("startedAt":1e400)", false},
+        {R"("durationOverride":-1e400)", false},
+        {R"("durationOverride":1e-400)", true},
+        {R"("setsDone":99999999999999999999)", false},
+        {R"("setsDone":9223372036854775808)", false},
+        {R"("setsTotal":1e19)", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decode<WorkoutActivityState>(stateWith(c.member)).ok(), c.decodes) << c.member;

@@ -1,5 +1,7 @@
 #include "platform/json_writer.hpp"
 
+#include "platform/json_reader.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +36,22 @@ TEST(JsonWriter, WritesTheShortestNumberThatReadsBack) {
         {-0.0, "-0.0"}, {0.0, "0"},                 {1e40, "1e+40"},          {1e-7, "1e-07"}, {123456789012345678.0, "123456789012345680"}, {1.5e300, "1.5e+300"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(numberText(value), expected);
+}
+
+TEST(JsonWriter, WholeNumbersBeyondSixtyFourBitsGetAnExponentAndReadBack) {
+    const std::pair<double, std::string_view> cases[] = {
+        {1844674407370955161600.0, "1.8446744073709552e+21"},
+        {0x1p64, "1.8446744073709552e+19"},
+        {-0x1p63, "-9.223372036854776e+18"},
+        {1e19, "1e+19"},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(numberText(value), expected);
+        const std::string document = R"({"x":)" + numberText(value) + "}";
+        const auto read = decodeDocument<double>(document, [](ObjectReader& r) { return r.number("x"); });
+        ASSERT_TRUE(read) << document;
+        EXPECT_EQ(read.value(), value) << document;
+    }
 }
 
 TEST(JsonWriter, NonFiniteNumbersFailTheOutput) {

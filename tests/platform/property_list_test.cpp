@@ -44,5 +44,24 @@ TEST(PropertyList, DamagedOrMissingFilesHaveNoValues) {
     EXPECT_FALSE(propertyListValue(folder.path() / "missing.plist", "s"));
 }
 
+TEST(PropertyList, ReadsBytesAlreadyInMemoryTheSameWay) {
+    using Type = PropertyListValue::Type;
+    EXPECT_EQ(propertyListValueInBytes(plist("<key>s</key><string>x</string>"), "s"), (PropertyListValue{Type::string, "x"}));
+    EXPECT_EQ(propertyListValueInBytes(plist("<key>i</key><integer>7</integer>"), "i"), (PropertyListValue{Type::integer, ""}));
+    EXPECT_FALSE(propertyListValueInBytes("", "s"));
+    EXPECT_FALSE(propertyListValueInBytes("<plist><dict><key>s</key>", "s"));
+}
+
+TEST(PropertyList, ABinaryStringWithANulInsideIsReadWhole) {
+    // bplist00 of {"s": "é\0b"}, the string in UTF-16.
+    const std::string binary(
+        "bplist00\xD1\x01\x02\x51s\x63\x00\xE9\x00\x00\x00" "b\x08\x0B\x0D\x00\x00\x00\x00\x00\x00\x01"
+        "\x01\x00\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x14",
+        55);
+    EXPECT_EQ(propertyListValueInBytes(binary, "s"),
+              (PropertyListValue{PropertyListValue::Type::string, std::string("\xC3\xA9\0b", 4)}));
+}
+
 }  // namespace
 }  // namespace tarnwell::platform

@@ -68,6 +68,15 @@ TEST(TodaySnapshotCodec, WhatDecodesAndWhatFailsTheWholeFile) {
         {replaced(example, R"("photo":"chalk")", R"("photo":"gym")"), DecodeError{"days[0].photo", DecodeReason::unknownValue}},
         {replaced(example, R"("title":"Upper body")", R"("title":null)"), DecodeError{"days[0].title", DecodeReason::null}},
         {R"([])", DecodeError{"", DecodeReason::expectedObject}},
+        // Numbers beyond what a double or a 64-bit integer holds, and texts that are not UTF-8.
+        {replaced(example, R"("date":1767571200)", R"("date":1e400)"), DecodeError{"", DecodeReason::notJSON}},
+        {replaced(example, R"("weekDone":1)", R"("weekDone":99999999999999999999)"), DecodeError{"", DecodeReason::notJSON}},
+        {replaced(example, R"("weekDone":1)", R"("weekDone":18446744073709551615)"), DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("weekTotal":3)", R"("weekTotal":-1e19)"), DecodeError{"days[0].weekTotal", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("colour":16686387)", R"("colour":1e10)"), DecodeError{"days[0].colour", DecodeReason::outOfRange}},
+        {replaced(example, R"("colour":16686387)", R"("colour":18446744073709551615)"), DecodeError{"days[0].colour", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("colour":16686387)", R"("colour":1e400)"), DecodeError{"", DecodeReason::notJSON}},
+        {replaced(example, R"("title":"Upper body")", "\"title\":\"Upper \xC3\""), DecodeError{"", DecodeReason::notJSON}},
     };
     for (const Case& c : cases) {
         const auto snapshot = decode<TodayWidgetSnapshot>(c.json);

@@ -1,0 +1,146 @@
+// The cost of each call the phone makes into the extension, all in one run so that ratios hold on
+// a noisy machine. The reference is simdjson reading the state's bytes: no decoder can be cheaper.
+//
+//   tarnwell_bench [--smoke] [Google Benchmark flags]
+//
+// --smoke runs every benchmark once at its smallest size, to keep them building and running.
+
+#include "activity/workout_activity_intent.hpp"
+#include "links/workout_activity_address.hpp"
+#include "model/activity_codec.hpp"
+#include "today/today_provider.hpp"
+#include "today/today_snapshot_codec.hpp"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tarnwell;
+
+std::string readSource(const std::string& relative) {
+    std::ifstream stream(std::filesystem::path(TARNWELL_SOURCE_DIR) / relative, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+const std::string& exampleState() {
+    static const std::string bytes = readSource("examples/states/rest-between-sets.json");
+    return bytes;
+}
+
+void parseReference(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(exampleState()).get(root));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * exampleState().size()));
+}
+
+void decodeState(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(decode<WorkoutActivityState>(exampleState()).ok());
+}
+
+void decodeAttributes(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(decode<NativeWorkoutActivityAttributes>(exampleState()).ok());
+}
+
+// A container whose snapshot plans `days` days from 5 January 2026, with an extension bundle that
+// names its group.
+struct PlanFolders {
+    std::filesystem::path root;
+    platform::Environment environment;
+
+    explicit PlanFolders(std::int64_t days) {
+        root = std::filesystem::temp_directory_path() / ("tarnwell-bench-" + std::to_string(days));
+        const std::filesystem::path shared = root / "containers/group.com.tarnwell.app/TarnwellNative";
+        std::filesystem::create_directories(shared);
+        std::filesystem::create_directories(root / "bundle");
+        std::ofstream(root / "bundle/Info.plist")
+            << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>TarnwellAppGroup</key>)"
+               R"(<string>group.com.tarnwell.app</string></dict></plist>)";
+        TodayWidgetSnapshot snapshot;
+        for (std::int64_t i = 0; i < days; ++i) {
+            snapshot.days.push_back({platform::Date::fromUnixSeconds(1767571200.0 + 86400.0 * static_cast<double>(i)),
+                                     TodayWidgetSnapshot::Day::Kind::workout, "WEEK 1 OF 8", "Upper body",
+                                     "Est. 30 to 40 min · 3 exercises", "30 to 40 min", 0xFE9D33,
+                                     TodayWidgetSnapshot::Day::Photo::chalk, 1, 3});
+        }
+        std::ofstream(shared / "TodayWidget.json") << *encode(snapshot);
+        environment.now = platform::Date::fromUnixSeconds(1767571200.0 + 36000.0);
+        environment.calendar = *platform::Calendar::inTimeZone("Europe/Berlin");
+        environment.mainBundlePath = root / "bundle";
+        environment.containers = platform::Containers(root / "containers");
+    }
+    ~PlanFolders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+void todayTimeline(benchmark::State& state) {
+    const PlanFolders folders(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(TodayProvider().timeline(folders.environment).entries.size());
+    state.SetComplexityN(state.range(0));
+}
+
+void performIntent(benchmark::State& state) {
+    WorkoutActivityCommand command = decode<WorkoutActivityCommand>(
+        R"({"action":"skipRest","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+        R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e","restDeadline":760001290.5,)"
+        R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})")
+                                         .value();
+    // Pad the fingerprint so the payload is exactly as long as an intent may carry.
+    const std::size_t base = TarnwellWorkoutActivityIntent(command).payload.size();
+    command.draftFingerprint += std::string(TarnwellWorkoutActivityIntent::maximumPayloadBytes - base, 'x');
+    const TarnwellWorkoutActivityIntent intent(command);
+    if (intent.payload.size() != TarnwellWorkoutActivityIntent::maximumPayloadBytes) state.SkipWithError("size");
+    for (auto _ : state) benchmark::DoNotOptimize(intent.perform());
+}
+
+void parseWorkoutURL(benchmark::State& state) {
+    const platform::URL url{
+        "tarnwell://workout?owner=Ann%20%26%20Bo&editor=9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B"
+        "&scope=1F6E2D3C-4B5A-4968-8776-655443322110"};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WorkoutActivityAddress::fromURL(url, TarnwellLinkEnvironment::release).has_value());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool smoke = false;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            smoke = true;
+        } else {
+            arguments.push_back(argv[i]);
+        }
+    }
+    benchmark::RegisterBenchmark("parse_state_reference", parseReference);
+    benchmark::RegisterBenchmark("decode_state", decodeState);
+    benchmark::RegisterBenchmark("decode_attributes", decodeAttributes);
+    auto* timeline = benchmark::RegisterBenchmark("today_timeline", todayTimeline)->Unit(benchmark::kMicrosecond);
+    for (const std::int64_t days : smoke ? std::vector<std::int64_t>{84} : std::vector<std::int64_t>{84, 365, 10000}) {
+        timeline->Arg(days);
+    }
+    benchmark::RegisterBenchmark("intent_perform_8192", performIntent);
+    benchmark::RegisterBenchmark("parse_workout_url", parseWorkoutURL);
+    if (smoke) arguments.push_back(const_cast<char*>("--benchmark_min_time=0"));
+
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
