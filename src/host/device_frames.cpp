@@ -12,7 +12,7 @@ namespace {
 std::string px(double value) { return cssNumber(value) + "px"; }
 
 std::string sizeStyle(const FrameSize& size) {
-    std::string style = "width:" + px(size.width) + ";";
+    std::string style = size.width > 0 ? "width:" + px(size.width) + ";" : "";
     if (size.height) style += "height:" + px(*size.height) + ";";
     if (size.maximumHeight) style += "max-height:" + px(*size.maximumHeight) + ";";
     return style;
@@ -22,7 +22,7 @@ std::string sizeCaption(const FrameSize& size) {
     const std::string height = size.height          ? cssNumber(*size.height)
                                : size.maximumHeight ? "up to " + cssNumber(*size.maximumHeight)
                                                     : std::string("any height");
-    return cssNumber(size.width) + " × " + height + " pt";
+    return (size.width > 0 ? cssNumber(size.width) + " × " : "") + height + " pt" + (size.width > 0 ? "" : " high");
 }
 
 // The rendered view inside a device box with its caption, its tap address under it, and a note the
@@ -45,6 +45,11 @@ std::string framed(const std::string& presentation, const std::string& caption, 
     }
     if (widgetURL) html += "<div class=\"destination\">Tap opens " + escapeHTML(*widgetURL) + "</div>";
     return html + "</div>";
+}
+
+// The island's thin outline, which the phone draws in the activity's keyline tint.
+std::string keyline(const IslandSettings& settings) {
+    return settings.keylineTint ? "box-shadow:0 0 0 1px " + cssColour(*settings.keylineTint) + ";" : "";
 }
 
 std::string region(const std::string& name, const ui::Element& view, const HTMLRenderOptions& options) {
@@ -108,33 +113,25 @@ std::string lockScreenFrame(const ui::Element& view, const HTMLRenderOptions& op
 }
 
 std::string expandedIslandFrame(const ui::Element& leading, const ui::Element& trailing, const ui::Element& bottom,
-                                const std::optional<std::string>& widgetURL, const HTMLRenderOptions& options) {
-    return framed("expanded-island", "Dynamic Island, expanded", "island expanded", "", expandedIslandSize(), widgetURL,
+                                const IslandSettings& settings, const HTMLRenderOptions& options) {
+    return framed("expanded-island", "Dynamic Island, expanded", "island expanded", keyline(settings),
+                  expandedIslandSize(), settings.widgetURL,
                   region("leading", leading, options) + region("trailing", trailing, options) +
                       region("bottom", bottom, options));
 }
 
-std::string compactIslandFrame(const ui::Element& leading, const ui::Element& trailing,
-                               const std::optional<std::string>& widgetURL, const HTMLRenderOptions& options) {
-    std::string html = "<div class=\"frame\" data-presentation=\"compact-island\"><div class=\"caption\">"
-                       "Dynamic Island, compact leading and trailing · "
-                       "37 pt high</div><div class=\"device island compact\"";
-    if (widgetURL) html += " data-url=\"" + escapeHTML(*widgetURL) + "\"";
-    html += ">" + region("leading", leading, options) + "<div class=\"sensor-gap\"></div>" +
-            region("trailing", trailing, options) + "</div>";
-    if (widgetURL) html += "<div class=\"destination\">Tap opens " + escapeHTML(*widgetURL) + "</div>";
-    return html + "</div>";
+std::string compactIslandFrame(const ui::Element& leading, const ui::Element& trailing, const IslandSettings& settings,
+                               const HTMLRenderOptions& options) {
+    return framed("compact-island", "Dynamic Island, compact leading and trailing", "island compact",
+                  keyline(settings), {0, 37, std::nullopt}, settings.widgetURL,
+                  region("leading", leading, options) + "<div class=\"sensor-gap\"></div>" +
+                      region("trailing", trailing, options));
 }
 
-std::string minimalIslandFrame(const ui::Element& minimal, const std::optional<std::string>& widgetURL,
+std::string minimalIslandFrame(const ui::Element& minimal, const IslandSettings& settings,
                                const HTMLRenderOptions& options) {
-    std::string html = "<div class=\"frame\" data-presentation=\"minimal-island\"><div class=\"caption\">"
-                       "Dynamic Island, minimal · 37 × 37 pt</div>"
-                       "<div class=\"island-pair\"><div class=\"sensor\"></div><div class=\"device island minimal\"";
-    if (widgetURL) html += " data-url=\"" + escapeHTML(*widgetURL) + "\"";
-    html += ">" + renderHTML(minimal, options) + "</div></div>";
-    if (widgetURL) html += "<div class=\"destination\">Tap opens " + escapeHTML(*widgetURL) + "</div>";
-    return html + "</div>";
+    return framed("minimal-island", "Dynamic Island, minimal", "island minimal", keyline(settings), {37, 37, std::nullopt},
+                  settings.widgetURL, renderHTML(minimal, options));
 }
 
 }  // namespace tarnwell::host

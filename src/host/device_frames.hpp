@@ -15,6 +15,7 @@
 namespace tarnwell::host {
 
 struct FrameSize {
+    // 0: the content's own width.
     double width = 0;
     // None: the content's own height, up to `maximumHeight`.
     std::optional<double> height;
@@ -38,12 +39,18 @@ std::string widgetFrame(platform::WidgetFamily family, const ui::Element& view, 
 
 std::string lockScreenFrame(const ui::Element& view, const HTMLRenderOptions& options);
 
-// The island's regions; the widget address of the island as a whole, if any.
+// What the Dynamic Island's presentations share: the tap address and the tint of the island's
+// thin outline.
+struct IslandSettings {
+    std::optional<std::string> widgetURL;
+    std::optional<ui::Colour> keylineTint;
+};
+
 std::string expandedIslandFrame(const ui::Element& leading, const ui::Element& trailing, const ui::Element& bottom,
-                                const std::optional<std::string>& widgetURL, const HTMLRenderOptions& options);
-std::string compactIslandFrame(const ui::Element& leading, const ui::Element& trailing,
-                               const std::optional<std::string>& widgetURL, const HTMLRenderOptions& options);
-std::string minimalIslandFrame(const ui::Element& minimal, const std::optional<std::string>& widgetURL,
+                                const IslandSettings& settings, const HTMLRenderOptions& options);
+std::string compactIslandFrame(const ui::Element& leading, const ui::Element& trailing, const IslandSettings& settings,
+                               const HTMLRenderOptions& options);
+std::string minimalIslandFrame(const ui::Element& minimal, const IslandSettings& settings,
                                const HTMLRenderOptions& options);
 
 }  // namespace tarnwell::host

@@ -53,8 +53,6 @@ form.control button, form.control a { font: inherit; color: #9fcbff; }
 .island.compact { height: 37px; border-radius: 18.5px; padding: 0 12px; grid-template: minmax(0, 1fr) / auto 126px auto; align-items: center; width: fit-content; }
 .island.compact > .region { display: grid; grid-template: minmax(0, 1fr) / minmax(0, 1fr); min-width: 24px; height: 37px; align-items: center; }
 .island.minimal { width: 37px; height: 37px; border-radius: 50%; }
-.island-pair { display: flex; gap: 8px; align-items: center; }
-.island-pair > .sensor { width: 126px; height: 37px; border-radius: 18.5px; background: #000; }
 
 /* View descriptions (html_renderer.cpp). */
 .g { display: grid; grid-template: minmax(0, 1fr) / minmax(0, 1fr); }
