@@ -101,6 +101,17 @@ int run(int argc, const char* const* argv, Streams streams) {
     intentCommand->add_option("--payload", payload, "the workout command the button carries, as JSON");
     intentCommand->add_option("--payload-file", payloadFile, "the same from a file, byte for byte, or - for stdin");
 
+    std::string activityState;
+    std::optional<std::string> activityAttributes;
+    bool stale = false;
+    std::string presentation;
+    CLI::App* activityCommand = app.add_subcommand("activity", "the Live Activity's presentations of a state");
+    activityCommand->add_option("--state", activityState, "the state file, or - for standard input")->required();
+    activityCommand->add_option("--attributes", activityAttributes, "the attributes file (default: from the state)");
+    activityCommand->add_flag("--stale", stale, "the host considers the state out of date");
+    activityCommand->add_option("--presentation", presentation, "only this presentation")
+        ->check(CLI::IsMember({"lock-screen", "expanded", "compact-leading", "compact-trailing", "minimal"}));
+
     std::string todayRequest;
     std::string family = "medium";
     bool preview = false;
@@ -155,6 +166,9 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);
     if (stringsCommand->parsed()) return strings(options, displayLocale, streams);
     if (intentCommand->parsed()) return intent(options, payload, payloadFile, streams);
+    if (activityCommand->parsed()) {
+        return activity(options, activityState, activityAttributes, stale, presentation, streams);
+    }
     if (previewCommand->parsed()) {
         stateFiles.insert(stateFiles.end(), positionalStates.begin(), positionalStates.end());
         return host::preview(options, port, stateFiles, streams);

@@ -33,6 +33,12 @@ int strings(const HostOptions& options, const std::string& displayLocale, Stream
 int intent(const HostOptions& options, const std::optional<std::string>& payload,
            const std::optional<std::string>& payloadFile, Streams streams);
 
+// `activity --state FILE [--attributes FILE] [--stale] [--presentation P]`: the Live Activity's lock
+// screen and Dynamic Island for the state, or the one presentation P; attributes made from the state
+// when no file gives them.
+int activity(const HostOptions& options, const std::string& stateFile, const std::optional<std::string>& attributesFile,
+             bool stale, const std::string& presentation, Streams streams);
+
 // `today placeholder|snapshot|timeline [--family F] [--preview]`: the Today widget's entries.
 int today(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
           Streams streams);

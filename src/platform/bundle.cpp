@@ -44,6 +44,11 @@ std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Lo
     return open(folder, &preferred);
 }
 
+Bundle Bundle::main(const std::filesystem::path& folder) {
+    if (std::optional<Bundle> bundle = open(folder)) return std::move(*bundle);
+    return Bundle(folder, std::nullopt);
+}
+
 std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Locale* preferred) {
     if (!isFolder(folder)) return std::nullopt;
     std::error_code error;

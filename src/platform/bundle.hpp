@@ -23,6 +23,9 @@ public:
     // The same, localized for the language folder that best matches `preferred` ("de_CH.lproj", then
     // "de.lproj"), else for English.
     static std::optional<Bundle> open(const std::filesystem::path& folder, const Locale& preferred);
+    // The extension's own bundle, which a phone always has: the folder opened as a bundle, or, when
+    // it cannot be, a bundle in which every lookup finds nothing.
+    static Bundle main(const std::filesystem::path& folder);
 
     const std::filesystem::path& path() const { return path_; }
     // The language folder that the bundle's lookups search ("de" for "de.lproj"); none without one.

@@ -11,6 +11,9 @@ struct Date {
     // Seconds from the Unix epoch to 2001-01-01T00:00:00Z.
     static constexpr double unixEpochOffset = 978307200.0;
 
+    // A date later than anything a person will live to see: the year 4001.
+    static constexpr Date distantFuture() { return Date{63113904000.0}; }
+
     static constexpr Date fromUnixSeconds(double seconds) { return Date{seconds - unixEpochOffset}; }
     constexpr double unixSeconds() const { return secondsSinceReferenceDate + unixEpochOffset; }
 

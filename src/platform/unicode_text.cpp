@@ -1,9 +1,11 @@
 #include "platform/unicode_text.hpp"
 
 #include <unicode/bytestream.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -81,6 +83,17 @@ bool canonicallyEqual(std::string_view a, std::string_view b) {
     // ASCII text is its own normal form, so two different ASCII texts are never equivalent.
     if (isASCII(a) && isASCII(b)) return false;
     return normalizedNFC(a) == normalizedNFC(b);
+}
+
+std::string uppercased(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) return std::string(text);
+    icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    // The root locale has no tailoring, so this is the default mapping whatever the phone's locale.
+    unicode.toUpper(icu::Locale::getRoot());
+    std::string out;
+    unicode.toUTF8String(out);
+    return out;
 }
 
 std::size_t canonicalHash(std::string_view text) {

@@ -37,4 +37,8 @@ std::size_t canonicalHash(std::string_view text);
 // NFC form of a UTF-8 text; ill-formed bytes pass through unchanged.
 std::string normalizedNFC(std::string_view text);
 
+// Capitals by the Unicode default full case mapping, the same in every locale: "ß" becomes "SS"
+// and "i" becomes "I" even for Turkish. Ill-formed bytes become U+FFFD.
+std::string uppercased(std::string_view text);
+
 }  // namespace tarnwell::platform

@@ -25,6 +25,13 @@ TEST(Bundle, OpensOnlyFolders) {
     EXPECT_EQ(bundle->localization(), std::nullopt);
 }
 
+TEST(Bundle, TheMainBundleIsThereEvenWithoutItsFolder) {
+    const TemporaryFolder folder;
+    writeFile(folder.path() / "en.lproj" / "Localizable.strings", R"("Rest" = "Pause";)");
+    EXPECT_EQ(Bundle::main(folder.path()).localizedString("Rest", "", ""), "Pause");
+    EXPECT_EQ(Bundle::main(folder.path() / "missing").localizedString("Rest", "", ""), "Rest");
+}
+
 TEST(Bundle, LooksUpKeysWithTheValueAsFallback) {
     const TemporaryFolder folder;
     writeFile(folder.path() / "Texts.strings", R"("Rest" = "Pause"; "empty" = "";)");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 namespace tarnwell::platform {
 namespace {
@@ -73,6 +75,18 @@ TEST(UnicodeText, ValidUTF8) {
          {"\xE9", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xF0\x9F\x98"}) {
         EXPECT_FALSE(isValidUTF8(text)) << text;
     }
+}
+
+TEST(UnicodeText, UppercasedUsesTheFullMappingWhateverTheLocale) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Push day", "PUSH DAY"},
+        {"Gro\xC3\x9F", "GROSS"},                  // ß becomes two letters
+        {"Oberk\xC3\xB6rper A", "OBERK\xC3\x96RPER A"},
+        {"\xEF\xAC\x81t", "FIT"},                    // the ligature fi
+        {"", ""},
+        {"a\xFF", "A\xEF\xBF\xBD"},                  // a stray byte becomes U+FFFD
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(uppercased(text), expected) << text;
 }
 
 }  // namespace

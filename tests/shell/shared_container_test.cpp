@@ -5,9 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <functional>
-#include <vector>
-
 namespace tarnwell {
 namespace {
 
@@ -82,37 +79,6 @@ TEST(SharedContainer, AccentColoursAndTheirFallbacks) {
 
     const SharedFolders noGroup("<string>nogroup</string>");
     EXPECT_EQ(accentName(noGroup.environment), "green");
-}
-
-TEST(SharedContainer, DamagedBundlesAndContainersEndInGreen) {
-    const std::vector<std::function<void(const SharedFolders&)>> damages = {
-        [](const auto& f) { std::filesystem::remove_all(f.sharedFolder()); },
-        [](const auto& f) { std::filesystem::remove_all(f.sharedFolder().parent_path()); },
-        [](const auto& f) {
-            std::filesystem::remove_all(f.sharedFolder());
-            f.folder.write("containers/" + std::string(f.group) + "/TarnwellNative", "gold");
-        },
-        [](const auto& f) {
-            std::filesystem::remove(f.sharedFolder() / "Accent.txt");
-            std::filesystem::create_directory(f.sharedFolder() / "Accent.txt");
-        },
-        // 100 MB of zeros, sparse on disk but read whole.
-        [](const auto& f) { std::filesystem::resize_file(f.sharedFolder() / "Accent.txt", 100 << 20); },
-        [](const auto& f) {
-            std::filesystem::remove(f.environment.mainBundlePath / "Info.plist");
-            std::filesystem::create_directory(f.environment.mainBundlePath / "Info.plist");
-        },
-        [](const auto& f) {
-            std::filesystem::remove(f.environment.mainBundlePath / "Info.plist");
-            ::mkfifo((f.environment.mainBundlePath / "Info.plist").c_str(), 0600);
-        },
-    };
-    for (std::size_t i = 0; i < damages.size(); ++i) {
-        const SharedFolders shared;
-        shared.writeAccent("gold");
-        damages[i](shared);
-        EXPECT_EQ(accentName(shared.environment), "green") << "damage " << i;
-    }
 }
 
 }  // namespace

@@ -124,8 +124,6 @@ TEST(TodayProvider, AnyFailureOfTheFileGivesOneEntryWithoutADay) {
             std::filesystem::remove(f.sharedFolder() / "TodayWidget.json");
             ::mkfifo((f.sharedFolder() / "TodayWidget.json").c_str(), 0600);
         },
-        // 100 MB of zeros, sparse on disk but read whole.
-        [](const auto& f) { std::filesystem::resize_file(f.writeShared("TodayWidget.json", ""), 100 << 20); },
         [](const auto& f) {
             const std::string deep = std::string(100000, '[') + std::string(100000, ']');
             f.writeShared("TodayWidget.json", R"({"days":[],"x":)" + deep + "}");

@@ -9,9 +9,11 @@ namespace tarnwell {
 namespace {
 
 using Day = TodayWidgetSnapshot::Day;
-using testing::findKind;
-using testing::findText;
-using testing::modifierOf;
+using testing::find;
+using testing::findAll;
+using testing::hasText;
+using testing::isKind;
+using testing::modifier;
 using testing::texts;
 
 Day plannedDay(std::optional<std::uint32_t> colour, Day::Photo photo = Day::Photo::chalk) {
@@ -38,7 +40,7 @@ TEST(TodayWidgetCard, SignedOutCardAsksToOpenTheApplication) {
               (std::vector<std::string>{"TODAY", "Tarnwell", "Open Tarnwell to see today\u2019s workout."}));
     const ui::Element small = card(std::nullopt, true, folders.environment);
     EXPECT_EQ(texts(small), (std::vector<std::string>{"TODAY", "Tarnwell", "Open to see today"}));
-    EXPECT_TRUE(findKind<ui::Shape>(small).empty()) << "no hexagon without a colour";
+    EXPECT_TRUE(findAll(small, isKind<ui::Shape>()).empty()) << "no hexagon without a colour";
     EXPECT_EQ(std::get<ui::Image>(photograph(small).content).name, "TodayPhotoRack");
 
     platform::Environment german = folders.environment;
@@ -57,13 +59,13 @@ TEST(TodayWidgetCard, HexagonMarkTakesTheDaysColour) {
     };
     for (const auto& [colour, expected] : cases) {
         const ui::Element tree = card(plannedDay(colour), false);
-        const auto shapes = findKind<ui::Shape>(tree);
+        const auto shapes = findAll(tree, isKind<ui::Shape>());
         ASSERT_EQ(shapes.size(), expected ? 1u : 0u);
         if (!expected) continue;
         const ui::Shape& hexagon = std::get<ui::Shape>(shapes[0]->content);
         EXPECT_EQ(hexagon.kind, ui::Shape::Kind::hexagon);
         EXPECT_EQ(hexagon.fill, *expected);
-        EXPECT_EQ(modifierOf<ui::Frame>(*shapes[0]), (ui::Frame{11, 10, ui::Alignment::center}));
+        EXPECT_EQ(modifier<ui::Frame>(*shapes[0]), (ui::Frame{11, 10, ui::Alignment::center}));
     }
 }
 
@@ -81,34 +83,34 @@ TEST(TodayWidgetCard, PhotographPlacementAndFadePerSize) {
         const ui::Element tree = card(plannedDay(1, Day::Photo::walk), c.small);
         const ui::Element& photo = photograph(tree);
         EXPECT_EQ(std::get<ui::Image>(photo.content).name, "TodayPhotoWalk");
-        EXPECT_EQ(modifierOf<ui::RelativeFrame>(photo), (ui::RelativeFrame{c.widthFraction, 1.0, ui::Alignment::center}));
-        EXPECT_EQ(modifierOf<ui::Opacity>(photo)->value, c.opacity);
-        EXPECT_EQ(modifierOf<ui::Grayscale>(photo)->amount, 1);
-        EXPECT_EQ(modifierOf<ui::Brightness>(photo)->amount, 0.08);
-        const ui::GradientMask mask = *modifierOf<ui::GradientMask>(photo);
+        EXPECT_EQ(modifier<ui::RelativeFrame>(photo), (ui::RelativeFrame{c.widthFraction, 1.0, ui::Alignment::center}));
+        EXPECT_EQ(modifier<ui::Opacity>(photo)->value, c.opacity);
+        EXPECT_EQ(modifier<ui::Grayscale>(photo)->amount, 1);
+        EXPECT_EQ(modifier<ui::Brightness>(photo)->amount, 0.08);
+        const ui::GradientMask mask = *modifier<ui::GradientMask>(photo);
         EXPECT_EQ(mask.start, c.fadeStart);
         EXPECT_EQ(mask.end, c.fadeEnd);
         ASSERT_EQ(mask.stops.size(), 5u);
         EXPECT_EQ(mask.stops.front().colour.opacity, 0);
         EXPECT_EQ(mask.stops.back(), (ui::GradientStop{ui::Colour{0, 0, 0, 1}, 0.82}));
         // The photograph sits at the trailing edge of the card.
-        EXPECT_EQ(modifierOf<ui::FlexibleFrame>(photo)->alignment, ui::Alignment::trailing);
+        EXPECT_EQ(modifier<ui::FlexibleFrame>(photo)->alignment, ui::Alignment::trailing);
     }
 }
 
 TEST(TodayWidgetCard, TitleFontAndColumnPlacementPerSize) {
     for (const bool small : {true, false}) {
         const ui::Element tree = card(plannedDay(std::nullopt), small);
-        const ui::Element* title = findText(tree, "Upper body");
+        const ui::Element* title = find(tree, hasText("Upper body"));
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(modifierOf<ui::FontModifier>(*title)->font, ui::Font::named("DINCondensed-Bold", small ? 38 : 40));
-        EXPECT_EQ(modifierOf<ui::MinimumScaleFactor>(*title)->value, 0.8);
-        EXPECT_FALSE(modifierOf<ui::LineLimit>(*title)) << "a long title wraps";
-        EXPECT_TRUE(modifierOf<ui::WidgetAccentable>(*title));
+        EXPECT_EQ(modifier<ui::FontModifier>(*title)->font, ui::Font::named("DINCondensed-Bold", small ? 38 : 40));
+        EXPECT_EQ(modifier<ui::MinimumScaleFactor>(*title)->value, 0.8);
+        EXPECT_FALSE(modifier<ui::LineLimit>(*title)) << "a long title wraps";
+        EXPECT_TRUE(modifier<ui::WidgetAccentable>(*title));
         const ui::Element& column = tree.children.at(1);
-        EXPECT_EQ(modifierOf<ui::FlexibleFrame>(column)->alignment,
+        EXPECT_EQ(modifier<ui::FlexibleFrame>(column)->alignment,
                   small ? ui::Alignment::bottomLeading : ui::Alignment::leading);
-        EXPECT_EQ(modifierOf<ui::Padding>(column), (ui::Padding{ui::Edge::leading, small ? 16.0 : 22.0}));
+        EXPECT_EQ(modifier<ui::Padding>(column), (ui::Padding{ui::Edge::leading, small ? 16.0 : 22.0}));
     }
 }
 
@@ -125,13 +127,13 @@ TEST(TodayWidget, ConfigurationAndEntryContent) {
 
     const TodayEntry linked{platform::Date{0}, plannedDay(1), platform::URL{"tarnwell://today"}};
     const ui::Element content = widget.content(linked, platform::WidgetFamily::systemLarge, folders.environment);
-    EXPECT_EQ(modifierOf<ui::ContainerBackground>(content),
+    EXPECT_EQ(modifier<ui::ContainerBackground>(content),
               (ui::ContainerBackground{ui::Colour::grey255(34), ui::Alignment::center}));
-    EXPECT_EQ(modifierOf<ui::WidgetURL>(content), (ui::WidgetURL{"tarnwell://today"}));
-    EXPECT_NE(findText(content, "Est. 30 to 40 min · 3 exercises"), nullptr) << "large families get the medium card";
+    EXPECT_EQ(modifier<ui::WidgetURL>(content), (ui::WidgetURL{"tarnwell://today"}));
+    EXPECT_NE(find(content, hasText("Est. 30 to 40 min · 3 exercises")), nullptr) << "large families get the medium card";
 
     const TodayEntry unlinked{platform::Date{0}, std::nullopt, std::nullopt};
-    EXPECT_FALSE(modifierOf<ui::WidgetURL>(widget.content(unlinked, platform::WidgetFamily::systemSmall,
+    EXPECT_FALSE(modifier<ui::WidgetURL>(widget.content(unlinked, platform::WidgetFamily::systemSmall,
                                                           folders.environment)));
 }
 

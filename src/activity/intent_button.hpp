@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/workout_command.hpp"
+#include "platform/ui/element.hpp"
+
+namespace tarnwell {
+
+// A button whose tap asks the host to perform the workout command intent for `command`.
+ui::Element intentButton(const WorkoutActivityCommand& command, ui::Element label);
+
+}  // namespace tarnwell

@@ -1,0 +1,41 @@
+#include "activity/lock_screen_workout.hpp"
+
+#include "activity/active_rest.hpp"
+#include "activity/activity_elapsed.hpp"
+#include "activity/activity_hexagon.hpp"
+#include "activity/activity_title.hpp"
+#include "activity/activity_unavailable_line.hpp"
+#include "activity/display_localization.hpp"
+#include "activity/palette.hpp"
+#include "activity/workout_line.hpp"
+#include "platform/ui/elements.hpp"
+#include "platform/unicode_text.hpp"
+
+namespace tarnwell {
+
+ui::Element LockScreenWorkout::body(const platform::Environment& environment) const {
+    const CapturedOutputLocalization localization = displayLocalization(state, environment);
+
+    ui::Elements header{
+        ActivityHexagon{}.filled(palette::green()) | ui::frame(12, 11),
+        ui::text(platform::uppercased(activityTitle(state, available, localization))) |
+            ui::font(ui::Font::system(11, ui::Font::Weight::semibold)) | ui::tracking(0.6) |
+            ui::foreground(palette::white62()) | ui::lineLimit(1),
+        ui::spacer(),
+    };
+    if (available) {
+        header.push_back(ActivityElapsed{state}.body(environment) |
+                         ui::font(ui::Font::system(12, ui::Font::Weight::medium)) | ui::monospacedDigit() |
+                         ui::foreground(palette::white62()) | ui::multilineTextAlignment(ui::TextAlignment::trailing) |
+                         ui::flexibleFrame({.maxWidth = 70, .alignment = ui::Alignment::trailing}));
+    }
+
+    const ui::Element content =
+        available ? WorkoutLine{state, activeRest(state, isStale, environment.now), true, false}.body(environment)
+                  : ActivityUnavailableLine{state}.body(environment);
+    return ui::vstack(ui::HorizontalAlignment::leading, 10,
+                      {ui::hstack(ui::VerticalAlignment::center, 7, std::move(header)), content}) |
+           ui::padding(ui::Edge::all, 16);
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,60 @@
+#include "activity/rest_controls.hpp"
+
+#include "activity/display_localization.hpp"
+#include "activity/intent_button.hpp"
+#include "activity/palette.hpp"
+#include "model/commands.hpp"
+#include "platform/ui/elements.hpp"
+#include "shell/shared_container.hpp"
+
+#include <array>
+
+namespace tarnwell {
+
+namespace {
+
+struct RestButton {
+    WorkoutActivityAction action;
+    // Shown as it is, unless it comes from the table.
+    std::string_view fixedLabel;
+    const CapturedOutput* keyedLabel;
+    bool emphasised;
+    CapturedOutput accessibilityLabel;
+};
+
+const std::array<RestButton, 3> restButtons{{
+    {WorkoutActivityAction::subtractRest, "-15", nullptr, false, captured::subtractRest},
+    {WorkoutActivityAction::skipRest, "", &captured::skip, true, captured::skipRest},
+    {WorkoutActivityAction::addRest, "+15", nullptr, false, captured::addRest},
+}};
+
+}  // namespace
+
+ui::Element ActivityRestControls::body(const platform::Environment& environment) const {
+    std::array<std::optional<WorkoutActivityCommand>, 3> commands;
+    for (std::size_t i = 0; i < restButtons.size(); ++i) {
+        commands[i] = command(state, restButtons[i].action, environment.now);
+        if (!commands[i]) return ui::empty();
+    }
+    const ui::Colour accent = accentColour(environment);
+    const CapturedOutputLocalization localization = displayLocalization(state, environment);
+
+    ui::Elements buttons;
+    for (std::size_t i = 0; i < restButtons.size(); ++i) {
+        const RestButton& button = restButtons[i];
+        const std::string text =
+            button.keyedLabel ? localization.localized(*button.keyedLabel) : std::string(button.fixedLabel);
+        const ui::Element label =
+            ui::text(text) | ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) | ui::monospacedDigit() |
+            ui::foreground(button.emphasised ? palette::black() : palette::nearWhite()) |
+            ui::flexibleFrame({.maxWidth = ui::infinity, .minHeight = height}) |
+            ui::background(ui::filledShape(ui::Shape::Kind::capsule,
+                                           button.emphasised ? accent : ui::Colour::grey255(255, 0.08), 0,
+                                           ui::Shape::CornerStyle::continuous));
+        buttons.push_back(intentButton(*commands[i], label) |
+                          ui::accessibilityLabel(localization.localized(button.accessibilityLabel)));
+    }
+    return ui::hstack(ui::VerticalAlignment::center, 8, std::move(buttons));
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,108 @@
+#include "activity/workout_activity_widget.hpp"
+
+#include "activity/active_rest.hpp"
+#include "activity/activity_elapsed.hpp"
+#include "activity/activity_hexagon.hpp"
+#include "activity/activity_title.hpp"
+#include "activity/activity_unavailable_line.hpp"
+#include "activity/display_localization.hpp"
+#include "activity/lock_screen_workout.hpp"
+#include "activity/palette.hpp"
+#include "activity/workout_line.hpp"
+#include "links/workout_url.hpp"
+#include "model/derivations.hpp"
+#include "platform/ui/elements.hpp"
+#include "platform/unicode_text.hpp"
+#include "shell/shared_container.hpp"
+
+namespace tarnwell {
+
+namespace {
+
+std::optional<std::string> widgetURL(const NativeWorkoutActivityAttributes& attributes) {
+    const std::optional<platform::URL> url = workoutURL(attributes);
+    return url ? std::optional<std::string>(url->absoluteString) : std::nullopt;
+}
+
+ui::Element hexagonMark(double width, double height) {
+    return ActivityHexagon{}.filled(palette::green()) | ui::frame(width, height);
+}
+
+ui::Element compactTrailing(const WorkoutActivityState& state, bool available,
+                            const std::optional<WorkoutActivityRest>& rest, const platform::Environment& environment,
+                            const CapturedOutputLocalization& localization) {
+    const ui::Font font = ui::Font::system(13, ui::Font::Weight::semibold);
+    if (!available) return ui::text("\u00B7") | ui::font(font) | ui::foreground(palette::white62());
+    if (const std::optional<DateRange> countdown = rest ? restCountdownRange(*rest, environment.now) : std::nullopt) {
+        return ui::timerText(countdown->lowerBound, countdown->upperBound, true) | ui::font(font) |
+               ui::monospacedDigit() | ui::foreground(accentColour(environment)) | ui::flexibleFrame({.maxWidth = 44}) |
+               ui::accessibilityLabel(localization.localized(captured::restRemaining));
+    }
+    const SetProgress progress = setProgress(state, rest);
+    return ui::text(std::to_string(progress.done) + "/" + std::to_string(progress.total)) | ui::font(font) |
+           ui::monospacedDigit() | ui::foreground(palette::nearWhite());
+}
+
+}  // namespace
+
+bool isAvailable(const NativeWorkoutActivityAttributes& attributes, const WorkoutActivityState& state) {
+    return platform::canonicallyEqual(state.ownerID, attributes.ownerID) && state.editorID == attributes.editorID &&
+           state.scopeID == attributes.scopeID && resolvedLinkEnvironment(state) == resolvedLinkEnvironment(attributes);
+}
+
+ui::Element TarnwellWorkoutActivityWidget::lockScreen(const ActivityContext& context,
+                                                      const platform::Environment& environment) const {
+    ui::Colour background = palette::nearBlack();
+    background.opacity *= 0.92;
+    ui::Element content =
+        LockScreenWorkout{context.state, isAvailable(context.attributes, context.state), context.isStale}.body(
+            environment) |
+        ui::activityBackgroundTint(background) | ui::activitySystemActionForeground(palette::nearWhite());
+    if (std::optional<std::string> url = widgetURL(context.attributes)) {
+        content = std::move(content) | ui::widgetURL(std::move(*url));
+    }
+    return content;
+}
+
+DynamicIslandDescription TarnwellWorkoutActivityWidget::dynamicIsland(const ActivityContext& context,
+                                                                      const platform::Environment& environment) const {
+    const WorkoutActivityState& state = context.state;
+    const bool available = isAvailable(context.attributes, state);
+    const std::optional<WorkoutActivityRest> rest = activeRest(state, context.isStale, environment.now);
+    const CapturedOutputLocalization localization = displayLocalization(state, environment);
+
+    DynamicIslandDescription island;
+    island.leading.content =
+        ui::hstack(ui::VerticalAlignment::center, 6,
+                   {hexagonMark(12, 11), ui::text(activityTitle(state, available, localization)) |
+                                             ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) |
+                                             ui::foreground(palette::nearWhite()) | ui::lineLimit(1)}) |
+        ui::padding(ui::Edge::leading, 4);
+    island.trailing.content = available
+                                  ? ActivityElapsed{state}.body(environment) |
+                                        ui::font(ui::Font::system(13, ui::Font::Weight::medium)) |
+                                        ui::monospacedDigit() | ui::foreground(palette::white62()) |
+                                        ui::flexibleFrame({.maxWidth = 64, .alignment = ui::Alignment::trailing}) |
+                                        ui::padding(ui::Edge::trailing, 4)
+                                  : ui::empty();
+    island.bottom.content = (available ? WorkoutLine{state, rest, true, true}.body(environment)
+                                       : ActivityUnavailableLine{state}.body(environment)) |
+                            ui::padding(ui::Edge::horizontal, 4) | ui::padding(ui::Edge::top, 2);
+
+    const CapturedOutput& hexagonLabel = !available          ? captured::unavailable
+                                         : state.isCompleted ? captured::complete
+                                                             : captured::workout;
+    island.compactLeading = hexagonMark(13, 12) | ui::accessibilityLabel(localization.localized(hexagonLabel));
+    island.compactTrailing = compactTrailing(state, available, rest, environment, localization);
+    const CapturedOutput& minimalLabel = !available          ? captured::unavailable
+                                         : state.isCompleted ? captured::complete
+                                         : rest              ? captured::restTimer
+                                                             : captured::inProgress;
+    island.minimal = hexagonMark(13, 12) | ui::accessibilityLabel(localization.localized(minimalLabel));
+
+    island.widgetURL = widgetURL(context.attributes);
+    island.keylineTint = accentColour(environment);
+    return island;
+}
+
+}  // namespace tarnwell
