@@ -140,6 +140,12 @@ int run(int argc, const char* const* argv, Streams streams) {
     std::string output = "-";
     CLI::App* renderCommand = app.add_subcommand("render", "one standalone HTML page of what a command shows");
     renderCommand->require_subcommand(1);
+    CLI::App* renderActivityCommand = renderCommand->add_subcommand("activity", "the Live Activity's presentations");
+    renderActivityCommand->add_option("--state", activityState, "the state file, or - for standard input")->required();
+    renderActivityCommand->add_option("--attributes", activityAttributes, "the attributes file (default: from the state)");
+    renderActivityCommand->add_flag("--stale", stale, "the host considers the state out of date");
+    renderActivityCommand->add_option("--presentation", presentation, "only this presentation")
+        ->check(CLI::IsMember({"lock-screen", "expanded", "compact-leading", "compact-trailing", "minimal"}));
     CLI::App* renderTodayCommand = renderCommand->add_subcommand("today", "the Today widget's entries");
     renderTodayCommand->add_option("request", todayRequest, "what the widget host asks for")
         ->required()
@@ -148,7 +154,7 @@ int run(int argc, const char* const* argv, Streams streams) {
         ->capture_default_str()
         ->check(CLI::IsMember({"small", "medium"}));
     renderTodayCommand->add_flag("--preview", preview, "the host wants a preview for its widget gallery");
-    for (CLI::App* rendered : {renderTodayCommand}) {
+    for (CLI::App* rendered : {renderActivityCommand, renderTodayCommand}) {
         rendered->add_option("--format", format, "the page's format")->capture_default_str()->check(CLI::IsMember({"html"}));
         rendered->add_option("--output", output, "the file to write, or - for standard output")->capture_default_str();
     }
@@ -172,6 +178,9 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (previewCommand->parsed()) {
         stateFiles.insert(stateFiles.end(), positionalStates.begin(), positionalStates.end());
         return host::preview(options, port, stateFiles, streams);
+    }
+    if (renderActivityCommand->parsed()) {
+        return renderActivity(options, activityState, activityAttributes, stale, presentation, output, streams);
     }
     if (renderTodayCommand->parsed()) return renderToday(options, todayRequest, family, preview, output, streams);
     if (todayCommand->parsed()) {

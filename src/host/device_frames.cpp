@@ -43,7 +43,10 @@ std::string framed(const std::string& presentation, const std::string& caption, 
         html += "<div class=\"overflow-note\" hidden>Taller than " + cssNumber(*size.maximumHeight) +
                 " pt: the phone cuts it there.</div>";
     }
-    if (widgetURL) html += "<div class=\"destination\">Tap opens " + escapeHTML(*widgetURL) + "</div>";
+    if (widgetURL) {
+        html += "<div class=\"destination\" title=\"" + escapeHTML(*widgetURL) + "\">Tap opens " + escapeHTML(*widgetURL) +
+                "</div>";
+    }
     return html + "</div>";
 }
 
@@ -52,8 +55,10 @@ std::string keyline(const IslandSettings& settings) {
     return settings.keylineTint ? "box-shadow:0 0 0 1px " + cssColour(*settings.keylineTint) + ";" : "";
 }
 
-std::string region(const std::string& name, const ui::Element& view, const HTMLRenderOptions& options) {
-    return "<div class=\"region " + name + "\">" + renderHTML(view, options) + "</div>";
+// A region of the island, its content placed towards the island's edge on that side.
+std::string region(const std::string& name, const ui::Element& view, const HTMLRenderOptions& options,
+                   ui::Alignment alignment) {
+    return "<div class=\"region " + name + "\">" + renderHTML(view, options, alignment) + "</div>";
 }
 
 }  // namespace
@@ -116,16 +121,17 @@ std::string expandedIslandFrame(const ui::Element& leading, const ui::Element& t
                                 const IslandSettings& settings, const HTMLRenderOptions& options) {
     return framed("expanded-island", "Dynamic Island, expanded", "island expanded", keyline(settings),
                   expandedIslandSize(), settings.widgetURL,
-                  region("leading", leading, options) + region("trailing", trailing, options) +
-                      region("bottom", bottom, options));
+                  region("leading", leading, options, ui::Alignment::leading) +
+                      region("trailing", trailing, options, ui::Alignment::trailing) +
+                      region("bottom", bottom, options, ui::Alignment::center));
 }
 
 std::string compactIslandFrame(const ui::Element& leading, const ui::Element& trailing, const IslandSettings& settings,
                                const HTMLRenderOptions& options) {
     return framed("compact-island", "Dynamic Island, compact leading and trailing", "island compact",
                   keyline(settings), {0, 37, std::nullopt}, settings.widgetURL,
-                  region("leading", leading, options) + "<div class=\"sensor-gap\"></div>" +
-                      region("trailing", trailing, options));
+                  region("leading", leading, options, ui::Alignment::leading) + "<div class=\"sensor-gap\"></div>" +
+                      region("trailing", trailing, options, ui::Alignment::trailing));
 }
 
 std::string minimalIslandFrame(const ui::Element& minimal, const IslandSettings& settings,

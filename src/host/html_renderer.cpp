@@ -68,6 +68,11 @@ struct Box {
     Greed greed;
     // A width of its own, which a row must not squeeze.
     bool fixedWidth = false;
+    // The most a box that fills the room takes, where a frame's maximum bounds it.
+    std::optional<double> widthCap;
+    // Holds a text that may shrink or be cut to fit: a row squeezes such boxes first, as the
+    // platform offers the room to its least flexible children first.
+    bool truncates = false;
 };
 
 std::string px(double value) { return cssNumber(value) + "px"; }
@@ -147,20 +152,24 @@ std::string_view fontWeight(Font::Weight w) {
 
 // Where the box sits in its parent; written before the box's own style, which wins.
 std::string placementStyle(const Box& box, Placement placement) {
+    const std::string cap = box.widthCap ? "max-width:" + px(*box.widthCap) + ";" : "";
     switch (placement.arrangement) {
         case Arrangement::row:
-            return std::string(box.greed.horizontal ? "flex:1 1 0px;"
-                               : box.fixedWidth     ? "flex:0 0 auto;"
-                                                    : "flex:0 1 auto;") +
+            return std::string(box.greed.horizontal                     ? "flex:1 1 0px;" + cap
+                               : box.fixedWidth || !box.truncates ? "flex:0 0 auto;"
+                                                                  : "flex:0 1 auto;") +
                    (box.greed.vertical ? "align-self:stretch;" : "");
         case Arrangement::column:
             return std::string(box.greed.vertical ? "flex:1 1 0px;" : "flex:0 0 auto;") +
-                   (box.greed.horizontal ? "align-self:stretch;" : "max-width:100%;");
+                   (box.greed.horizontal ? "width:100%;" + cap : "max-width:100%;");
         case Arrangement::layers:
+            // A box that fills the cell takes its whole size, within its own bounds, and is placed
+            // by the alignment where those bounds leave room.
             return "grid-area:1/1;position:relative;justify-self:" +
-                   std::string(box.greed.horizontal ? "stretch" : horizontalPlace(placement.alignment)) +
-                   ";align-self:" + std::string(box.greed.vertical ? "stretch" : verticalPlace(placement.alignment)) +
-                   ";" + (box.greed.horizontal ? "" : "max-width:100%;");
+                   std::string(horizontalPlace(placement.alignment)) + ";align-self:" +
+                   std::string(verticalPlace(placement.alignment)) + ";" +
+                   (box.greed.horizontal ? "width:100%;" + cap : "max-width:100%;") +
+                   (box.greed.vertical ? "height:100%;" : "");
     }
     return "";
 }
@@ -181,6 +190,8 @@ Box wrapper(const Box& inner, std::string classes, std::string style, Alignment 
     box.inner = serialize(inner, {Arrangement::layers, alignment});
     box.greed = inner.greed;
     box.fixedWidth = inner.fixedWidth;
+    box.truncates = inner.truncates;
+    box.widthCap = inner.widthCap;
     return box;
 }
 
@@ -247,6 +258,7 @@ Box textBox(std::string classes, std::string content, const TextEnvironment& env
         box.attributes += attribute("data-min-scale", cssNumber(factor));
     }
     if (environment.locale) box.attributes += attribute("lang", *environment.locale);
+    box.truncates = lines >= 1 || box.attributes.find("data-min-scale") != std::string::npos;
     box.inner = escapeHTML(content);
     return box;
 }
@@ -293,16 +305,15 @@ public:
         for (std::size_t i = count; i-- > 0;) around[i] = applied(around[i + 1], element.modifiers[i]);
 
         Box box = content(element, around[0], parent);
-        for (std::size_t i = 0; i < count; ++i) box = modified(std::move(box), element.modifiers[i], around[i + 1]);
+        // Assistive technology reads the element itself: the button, the timer, the stack.
+        const bool hasRole = box.tag != "div" || box.attributes.find(" role=") != std::string::npos;
         if (element.accessibilityLabel) {
             box.attributes += attribute("aria-label", *element.accessibilityLabel);
-            if (box.tag == "div" && box.attributes.find(" role=") == std::string::npos) {
-                box.attributes += attribute("role", accessibilityRole(element.content));
-            }
-        } else if (element.accessibilityCombined && box.tag == "div" &&
-                   box.attributes.find(" role=") == std::string::npos) {
+            if (!hasRole) box.attributes += attribute("role", accessibilityRole(element.content));
+        } else if (element.accessibilityCombined && !hasRole) {
             box.attributes += attribute("role", "group");
         }
+        for (std::size_t i = 0; i < count; ++i) box = modified(std::move(box), element.modifiers[i], around[i + 1]);
         return box;
     }
 
@@ -315,6 +326,7 @@ private:
             const Box built = build(child, environment, placement.arrangement);
             box.greed.horizontal = box.greed.horizontal || built.greed.horizontal;
             box.greed.vertical = box.greed.vertical || built.greed.vertical;
+            box.truncates = box.truncates || built.truncates;
             box.inner += serialize(built, placement);
         }
     }
@@ -454,9 +466,14 @@ private:
                 [&](const Padding& m) {
                     const double length = usable(m.length) ? std::max(m.length, 0.0) : 0;
                     const auto side = [&](Edge edge) { return px(contains(m.edges, edge) ? length : 0); };
-                    return wrapper(inner, "padding",
-                                   "padding:" + side(Edge::top) + " " + side(Edge::trailing) + " " +
-                                       side(Edge::bottom) + " " + side(Edge::leading) + ";");
+                    Box box = wrapper(inner, "padding",
+                                      "padding:" + side(Edge::top) + " " + side(Edge::trailing) + " " +
+                                          side(Edge::bottom) + " " + side(Edge::leading) + ";");
+                    if (box.widthCap) {
+                        *box.widthCap += (contains(m.edges, Edge::leading) ? length : 0) +
+                                         (contains(m.edges, Edge::trailing) ? length : 0);
+                    }
+                    return box;
                 },
                 [&](const Frame& m) {
                     std::string style;
@@ -468,6 +485,7 @@ private:
                     if (width) {
                         box.greed.horizontal = false;
                         box.fixedWidth = true;
+                        box.widthCap.reset();
                     }
                     if (height) box.greed.vertical = false;
                     return box;
@@ -486,6 +504,8 @@ private:
                     if (m.maxWidth && !std::isnan(*m.maxWidth)) {
                         box.greed.horizontal = true;
                         box.fixedWidth = false;
+                        box.widthCap.reset();
+                        if (usable(*m.maxWidth)) box.widthCap = std::max(*m.maxWidth, 0.0);
                     }
                     if (m.maxHeight && !std::isnan(*m.maxHeight)) box.greed.vertical = true;
                     return box;
@@ -501,6 +521,7 @@ private:
                     if (width) {
                         box.greed.horizontal = false;
                         box.fixedWidth = true;
+                        box.widthCap.reset();
                     }
                     if (height) box.greed.vertical = false;
                     return box;
@@ -564,10 +585,10 @@ private:
 
 }  // namespace
 
-std::string renderHTML(const Element& element, const HTMLRenderOptions& options) {
+std::string renderHTML(const Element& element, const HTMLRenderOptions& options, Alignment alignment) {
     if (std::holds_alternative<Empty>(element.content)) return "";
     const Renderer renderer(options);
-    return serialize(renderer.build(element, TextEnvironment{}, Arrangement::layers), {Arrangement::layers});
+    return serialize(renderer.build(element, TextEnvironment{}, Arrangement::layers), {Arrangement::layers, alignment});
 }
 
 std::string linearGradientCSS(const GradientMask& mask) {

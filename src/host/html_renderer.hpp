@@ -25,8 +25,10 @@ struct HTMLRenderOptions {
     std::function<std::optional<std::string>(const ui::Button& button)> intentMessage;
 };
 
-// The element as one HTML box that takes the room it is offered as the element would.
-std::string renderHTML(const ui::Element& element, const HTMLRenderOptions& options);
+// The element as one HTML box that takes the room it is offered as the element would, placed in
+// that room by `alignment` where it does not fill it.
+std::string renderHTML(const ui::Element& element, const HTMLRenderOptions& options,
+                       ui::Alignment alignment = ui::Alignment::center);
 
 // The CSS `linear-gradient()` of a gradient mask, exact where the gradient runs along an axis or
 // the box is square.

@@ -30,7 +30,7 @@ form.control button, form.control a { font: inherit; color: #9fcbff; }
 .item > .label { flex: 0 0 190px; color: #c8c8cc; font-size: 13px; padding-top: 6px; }
 .frame { display: flex; flex-direction: column; gap: 6px; }
 .frame > .caption { color: #8e8e96; font-size: 12px; }
-.frame > .destination { color: #6e6e76; font-size: 11px; max-width: 364px; overflow-wrap: anywhere; }
+.frame > .destination { color: #6e6e76; font-size: 11px; max-width: 364px; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .answer {
   position: absolute; z-index: 10; top: -6px; left: 214px; max-width: 360px; padding: 10px 14px;
   background: rgba(58, 58, 64, 0.97); color: #fff; border-radius: 14px; font-size: 13px;
@@ -45,7 +45,7 @@ form.control button, form.control a { font: inherit; color: #9fcbff; }
 .device.lock-screen { border-radius: 24px; }
 .wallpaper { padding: 12px; border-radius: 30px; background: linear-gradient(160deg, #3a4a6b, #6b4a5a 55%, #2b2f3a); width: fit-content; }
 .island { background: #000; color: #fff; }
-.island.expanded { border-radius: 44px; padding: 12px 18px 16px; grid-template: auto minmax(0, 1fr) / minmax(0, 1fr) 126px minmax(0, 1fr); column-gap: 0; row-gap: 6px; }
+.island.expanded { border-radius: 44px; padding: 12px 12px 16px; grid-template: auto minmax(0, 1fr) / minmax(0, 1fr) 126px minmax(0, 1fr); column-gap: 0; row-gap: 6px; }
 .island.expanded > .region { display: grid; grid-template: minmax(0, 1fr) / minmax(0, 1fr); min-width: 0; min-height: 0; }
 .island.expanded > .leading { grid-area: 1 / 1; }
 .island.expanded > .trailing { grid-area: 1 / 3; }

@@ -87,6 +87,12 @@ TEST(HTMLRenderer, StacksSpacersAndFrames) {
         {sizeReader({filledShape(Shape::Kind::capsule, Colour{}) | relativeFrame(0.4, 1)}),
          {"size-reader", "width:40cqw;height:100cqh;", "border-radius:9999px;"}},
         {text("t") | padding(Edge::top | Edge::leading, 5), {"padding:5px 0px 0px 5px;"}},
+        // A frame with a finite maximum fills the room up to it, its padding included.
+        {text("t") | flexibleFrame({.maxWidth = 64, .alignment = Alignment::trailing}) | padding(Edge::trailing, 4),
+         {"width:100%;max-width:68px;", "width:100%;max-width:64px;"}},
+        // A row squeezes the texts that may be cut before those that may not.
+        {hstack(VerticalAlignment::center, 8, {text("cut") | lineLimit(1), text("kept")}),
+         {R"(style="flex:0 1 auto;)", R"(style="flex:0 0 auto;)"}},
     };
     for (const auto& c : cases) {
         const std::string html = render(c.tree);

@@ -146,6 +146,19 @@ TEST(PreviewGallery, RefusesANowThatIsNotATime) {
     EXPECT_NE(shown.body.find(R"(data-now="760001250")"), std::string::npos);
 }
 
+TEST(PreviewGallery, EachStateFileIsARowOrItsError) {
+    const testing::ExtensionFolders folders;
+    const std::string good = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    const std::string broken = folders.folder.write("broken.json", R"({"ownerID": 5})").string();
+    const PreviewResponse shown = galleryResponse({folders.environment, true, {good, broken}}, "760001250", false);
+    ASSERT_EQ(shown.status, 200);
+    EXPECT_NE(shown.body.find(">rest-between-sets.json</div>"), std::string::npos);
+    EXPECT_NE(shown.body.find(R"(data-presentation="lock-screen")"), std::string::npos);
+    EXPECT_NE(shown.body.find("broken.json: ownerID: "), std::string::npos);
+    // The page asks the server to perform a tapped button's intent.
+    EXPECT_EQ(shown.body.find("data-message="), std::string::npos);
+}
+
 TEST(PreviewServer, RefusesPortsOutOfRange) {
     const testing::ExtensionFolders folders;
     PreviewServer server({folders.environment, true, {}});

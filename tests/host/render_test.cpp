@@ -32,6 +32,29 @@ TEST(RenderCommand, TodayTimelineAsAPageThatStandsAlone) {
     EXPECT_EQ(page.find("url(\"fonts/"), std::string::npos);
 }
 
+TEST(RenderCommand, ActivityPresentationsWithTheirButtonsAnswered) {
+    const std::string state = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    const auto all = runHost({"--now", "760001250", "--locale", "en", "render", "activity", "--state", state});
+    ASSERT_EQ(all.status, 0) << all.err;
+    for (const std::string_view fragment :
+         {R"(data-presentation="lock-screen")", R"(data-presentation="expanded-island")",
+          R"(data-presentation="compact-island")", R"(data-presentation="minimal-island")", "UPPER BODY A",
+          R"(aria-label="Skip rest")", R"(data-message="Open this workout in Tarnwell to continue.")",
+          R"(role="timer" aria-label="Rest remaining")", ">0:41</div>"}) {
+        EXPECT_NE(all.out.find(fragment), std::string::npos) << fragment;
+    }
+    const auto minimal = runHost({"--now", "760001250", "render", "activity", "--state", state, "--stale",
+                                  "--presentation", "minimal"});
+    ASSERT_EQ(minimal.status, 0) << minimal.err;
+    EXPECT_NE(minimal.out.find(R"(aria-label="Workout in progress")"), std::string::npos);
+    EXPECT_EQ(minimal.out.find(R"(data-presentation="lock-screen")"), std::string::npos);
+
+    const testing::TemporaryFolder folder;
+    const auto broken = runHost({"render", "activity", "--state", folder.write("broken.json", "{}").string()});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("broken.json: "), std::string::npos) << broken.err;
+}
+
 TEST(RenderCommand, WritesToStandardOutputAndRefusesWhatItCannotDo) {
     const auto toOutput = runHost({"--containers", exampleContainers, "render", "today", "placeholder"});
     EXPECT_EQ(toOutput.status, 0) << toOutput.err;
