@@ -4,7 +4,7 @@
 #include "host/commands.hpp"
 #include "host/extension_runtime.hpp"
 #include "host/host_environment.hpp"
-#include "host/input.hpp"
+#include "host/record_input.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/ui/element_json.hpp"
 
@@ -13,18 +13,6 @@
 namespace tarnwell::host {
 
 namespace {
-
-template <class Record>
-std::optional<Record> readRecord(const std::string& file, Streams streams) {
-    const std::optional<std::string> json = readInput(file, streams);
-    if (!json) return std::nullopt;
-    auto record = decode<Record>(*json);
-    if (!record) {
-        streams.err << file << ": " << record.error().description() << '\n';
-        return std::nullopt;
-    }
-    return std::move(record.value());
-}
 
 void writeRegion(platform::json::Writer& writer, std::string_view name, const DynamicIslandExpandedRegion& region) {
     writer.key(name);

@@ -128,6 +128,39 @@ int run(int argc, const char* const* argv, Streams streams) {
 
     CLI::App* widgetsCommand = app.add_subcommand("widgets", "the widgets and intents the extension offers");
 
+    int port = 8421;
+    std::vector<std::string> stateFiles;
+    std::vector<std::string> positionalStates;
+    CLI::App* previewCommand = app.add_subcommand("preview", "serve the gallery of every presentation on 127.0.0.1");
+    previewCommand->add_option("--port", port, "the port; 0 picks a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
+    previewCommand->add_option("--state", stateFiles, "a Live Activity state file; repeat for more");
+    previewCommand->add_option("states", positionalStates, "more state files (default: the examples)");
+
+    std::string format = "html";
+    std::string output = "-";
+    CLI::App* renderCommand = app.add_subcommand("render", "one standalone HTML page of what a command shows");
+    renderCommand->require_subcommand(1);
+    CLI::App* renderActivityCommand = renderCommand->add_subcommand("activity", "the Live Activity's presentations");
+    renderActivityCommand->add_option("--state", activityState, "the state file, or - for standard input")->required();
+    renderActivityCommand->add_option("--attributes", activityAttributes, "the attributes file (default: from the state)");
+    renderActivityCommand->add_flag("--stale", stale, "the host considers the state out of date");
+    renderActivityCommand->add_option("--presentation", presentation, "only this presentation")
+        ->check(CLI::IsMember({"lock-screen", "expanded", "compact-leading", "compact-trailing", "minimal"}));
+    CLI::App* renderTodayCommand = renderCommand->add_subcommand("today", "the Today widget's entries");
+    renderTodayCommand->add_option("request", todayRequest, "what the widget host asks for")
+        ->required()
+        ->check(CLI::IsMember({"placeholder", "snapshot", "timeline"}));
+    renderTodayCommand->add_option("--family", family, "the widget's size")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"small", "medium"}));
+    renderTodayCommand->add_flag("--preview", preview, "the host wants a preview for its widget gallery");
+    for (CLI::App* rendered : {renderActivityCommand, renderTodayCommand}) {
+        rendered->add_option("--format", format, "the page's format")->capture_default_str()->check(CLI::IsMember({"html"}));
+        rendered->add_option("--output", output, "the file to write, or - for standard output")->capture_default_str();
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -145,6 +178,14 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (activityCommand->parsed()) {
         return activity(options, activityState, activityAttributes, stale, presentation, streams);
     }
+    if (previewCommand->parsed()) {
+        stateFiles.insert(stateFiles.end(), positionalStates.begin(), positionalStates.end());
+        return host::preview(options, port, stateFiles, streams);
+    }
+    if (renderActivityCommand->parsed()) {
+        return renderActivity(options, activityState, activityAttributes, stale, presentation, output, streams);
+    }
+    if (renderTodayCommand->parsed()) return renderToday(options, todayRequest, family, preview, output, streams);
     if (todayCommand->parsed()) {
         if (todayRequest != "demo-container") return today(options, todayRequest, family, preview, streams);
         if (demoFolder.empty()) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -47,5 +48,20 @@ int todayDemoContainer(const HostOptions& options, const std::string& folder, St
 
 // `widgets`: what the extension's bundle offers the host, and the intents it declares.
 int widgets(const HostOptions& options, Streams streams);
+
+// `preview [--port N] [--state FILE]... [FILE...]`: serves the gallery on 127.0.0.1 until SIGINT
+// or SIGTERM; the example states when no state file is given.
+int preview(const HostOptions& options, int port, const std::vector<std::string>& stateFiles, Streams streams);
+
+// `render activity --state FILE [--attributes FILE] [--stale] [--presentation P] --format html
+// [--output FILE]`: what `activity` prints, as one standalone HTML page; FILE "-" is standard output.
+int renderActivity(const HostOptions& options, const std::string& stateFile,
+                   const std::optional<std::string>& attributesFile, bool stale, const std::string& presentation,
+                   const std::string& output, Streams streams);
+
+// `render today placeholder|snapshot|timeline [--family F] [--preview] --format html [--output FILE]`:
+// the entries that `today` prints, as one standalone HTML page; FILE "-" is standard output.
+int renderToday(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
+                const std::string& output, Streams streams);
 
 }  // namespace tarnwell::host

@@ -1,8 +1,7 @@
-#include "activity/workout_activity_intent.hpp"
 #include "host/commands.hpp"
 #include "host/host_environment.hpp"
 #include "host/input.hpp"
-#include "platform/json_writer.hpp"
+#include "host/intent_answer.hpp"
 
 #include <ostream>
 
@@ -14,23 +13,14 @@ int intent(const HostOptions& options, const std::optional<std::string>& payload
         streams.err << "intent: needs either --payload or --payload-file\n";
         return exitUsage;
     }
-    // As the phone does: make the intent, set the payload the tapped button carries, perform it.
-    TarnwellWorkoutActivityIntent tapped;
-    if (payload) {
-        tapped.payload = *payload;
-    } else {
-        std::optional<std::string> bytes = readInput(*payloadFile, streams);
-        if (!bytes) return exitNoResult;
-        tapped.payload = std::move(*bytes);
+    std::optional<std::string> tapped = payload;
+    if (payloadFile) {
+        tapped = readInput(*payloadFile, streams);
+        if (!tapped) return exitNoResult;
     }
     const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
     if (!environment) return exitUsage;
-
-    const WorkoutActivityIntentError error = tapped.perform();
-    platform::json::Writer writer;
-    writer.beginObject().key("error").string(platform::rawValue(error));
-    writer.key("message").string(errorDescription(error, *environment)).endObject();
-    streams.out << writer.text() << '\n';
+    streams.out << intentAnswerJSON(performIntent(std::move(*tapped), *environment)) << '\n';
     return exitSuccess;
 }
 

@@ -2,8 +2,8 @@
 #include "host/demo_container.hpp"
 #include "host/extension_runtime.hpp"
 #include "host/host_environment.hpp"
+#include "host/today_request.hpp"
 #include "platform/ui/element_json.hpp"
-#include "today/today_provider.hpp"
 #include "today/today_widget.hpp"
 #include "today/today_snapshot_codec.hpp"
 
@@ -34,15 +34,7 @@ int today(const HostOptions& options, const std::string& request, const std::str
     const platform::WidgetFamily widgetFamily =
         family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
     return serveWith<TodayWidget>([&](const TodayWidget& widget) {
-        const TodayProvider provider = widget.provider();
-        std::vector<TodayEntry> entries;
-        if (request == "placeholder") {
-            entries.push_back(provider.placeholder(*environment));
-        } else if (request == "snapshot") {
-            entries.push_back(provider.snapshot(*environment, preview));
-        } else {
-            entries = provider.timeline(*environment).entries;
-        }
+        const std::vector<TodayEntry> entries = todayEntries(request, preview, *environment);
         platform::json::Writer writer;
         writer.beginObject().key("entries").beginArray();
         for (const TodayEntry& entry : entries) {

@@ -1,0 +1,20 @@
+#pragma once
+
+// Values written into the preview's CSS from view descriptions, whatever numbers those hold.
+
+#include "platform/ui/colour.hpp"
+
+#include <string>
+
+namespace tarnwell::host {
+
+// A plain CSS number: at most four decimals, no exponent, clamped to ±1,000,000; 0 for NaN.
+std::string cssNumber(double value);
+
+// `rgba(r, g, b, a)` with every component clamped to 0...1 (NaN as 0).
+std::string cssColour(const ui::Colour& colour);
+
+// The workout hexagon as a CSS `polygon()` of percentages of the element's box.
+std::string hexagonClipPath();
+
+}  // namespace tarnwell::host

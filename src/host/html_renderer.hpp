@@ -1,0 +1,37 @@
+#pragma once
+
+// View descriptions as HTML for the preview: stacks become flex boxes, layers and frames become
+// one-cell grids, and the environment (fonts, colours, line limits) is resolved here onto each
+// text. The markup relies on the preview's stylesheet and page script (preview_page.hpp).
+
+#include "platform/date.hpp"
+#include "platform/ui/element.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwell::host {
+
+struct HTMLRenderOptions {
+    // The moment the page shows: timers and progress bars start from it, and the page script
+    // advances them from there.
+    platform::Date now;
+    // The address of a bundle image by name ("TodayPhoto"), for `<img src>`; none draws no image.
+    std::function<std::string(std::string_view name)> imageAddress;
+    // The host's answer to a button's intent, for a page that cannot ask the host (a standalone
+    // file); none, or no answer, and the page script posts the payload to the host.
+    std::function<std::optional<std::string>(const ui::Button& button)> intentMessage;
+};
+
+// The element as one HTML box that takes the room it is offered as the element would, placed in
+// that room by `alignment` where it does not fill it.
+std::string renderHTML(const ui::Element& element, const HTMLRenderOptions& options,
+                       ui::Alignment alignment = ui::Alignment::center);
+
+// The CSS `linear-gradient()` of a gradient mask, exact where the gradient runs along an axis or
+// the box is square.
+std::string linearGradientCSS(const ui::GradientMask& mask);
+
+}  // namespace tarnwell::host

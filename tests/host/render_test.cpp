@@ -1,0 +1,68 @@
+#include "support/files.hpp"
+#include "support/host_run.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwell::host {
+namespace {
+
+using testing::runHost;
+
+const std::string exampleContainers = testing::sourcePath("examples/containers").string();
+
+TEST(RenderCommand, TodayTimelineAsAPageThatStandsAlone) {
+    const testing::TemporaryFolder folder;
+    const std::string output = (folder.path() / "today.html").string();
+    const auto outcome = runHost({"--containers", exampleContainers, "--now", "2026-01-05T10:00:00Z", "--time-zone",
+                                  "UTC", "render", "today", "timeline", "--family", "small", "--format", "html",
+                                  "--output", output});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string page = testing::readFile(output);
+    for (const std::string_view fragment :
+         {"<!DOCTYPE html>", R"(data-now="789300000")", "Mon 5 Jan 2026, 10:00:00 (UTC)", "Upper body A", "Rest day",
+          R"(data-presentation="small-widget")", "src=\"data:image/png;base64,iVBORw0KGgo", "@font-face", "<script>"}) {
+        EXPECT_NE(page.find(fragment), std::string::npos) << fragment;
+    }
+    // Only the family asked for, and nothing fetched from elsewhere.
+    EXPECT_EQ(page.find(R"(data-presentation="medium-widget")"), std::string::npos);
+    EXPECT_EQ(page.find("src=\"bundle/"), std::string::npos);
+    EXPECT_EQ(page.find("url(\"fonts/"), std::string::npos);
+}
+
+TEST(RenderCommand, ActivityPresentationsWithTheirButtonsAnswered) {
+    const std::string state = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    const auto all = runHost({"--now", "760001250", "--locale", "en", "render", "activity", "--state", state});
+    ASSERT_EQ(all.status, 0) << all.err;
+    for (const std::string_view fragment :
+         {R"(data-presentation="lock-screen")", R"(data-presentation="expanded-island")",
+          R"(data-presentation="compact-island")", R"(data-presentation="minimal-island")", "UPPER BODY A",
+          R"(aria-label="Skip rest")", R"(data-message="Open this workout in Tarnwell to continue.")",
+          R"(role="timer" aria-label="Rest remaining")", ">0:41</div>"}) {
+        EXPECT_NE(all.out.find(fragment), std::string::npos) << fragment;
+    }
+    const auto minimal = runHost({"--now", "760001250", "render", "activity", "--state", state, "--stale",
+                                  "--presentation", "minimal"});
+    ASSERT_EQ(minimal.status, 0) << minimal.err;
+    EXPECT_NE(minimal.out.find(R"(aria-label="Workout in progress")"), std::string::npos);
+    EXPECT_EQ(minimal.out.find(R"(data-presentation="lock-screen")"), std::string::npos);
+
+    const testing::TemporaryFolder folder;
+    const auto broken = runHost({"render", "activity", "--state", folder.write("broken.json", "{}").string()});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("broken.json: "), std::string::npos) << broken.err;
+}
+
+TEST(RenderCommand, WritesToStandardOutputAndRefusesWhatItCannotDo) {
+    const auto toOutput = runHost({"--containers", exampleContainers, "render", "today", "placeholder"});
+    EXPECT_EQ(toOutput.status, 0) << toOutput.err;
+    EXPECT_NE(toOutput.out.find("Upper body"), std::string::npos);
+    EXPECT_EQ(runHost({"render", "today", "timeline", "--format", "pdf"}).status, 2);
+    EXPECT_EQ(runHost({"render", "today", "yesterday"}).status, 2);
+    EXPECT_EQ(runHost({"render", "today", "timeline", "--output", "/nonexistent-folder/today.html"}).status, 1);
+}
+
+}  // namespace
+}  // namespace tarnwell::host
