@@ -1,5 +1,7 @@
 #include "platform/strings_table.hpp"
 
+#include "platform/unicode_text.hpp"
+
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -8,18 +10,6 @@
 namespace tarnwell::platform {
 
 namespace {
-
-bool isValidUTF8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int64_t>(text.size());
-    std::int64_t i = 0;
-    while (i < length) {
-        UChar32 codePoint = 0;
-        U8_NEXT(bytes, i, length, codePoint);
-        if (codePoint < 0) return false;
-    }
-    return true;
-}
 
 void appendUTF8(std::string& out, UChar32 codePoint) {
     std::uint8_t buffer[U8_MAX_LENGTH];
