@@ -60,6 +60,12 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
     httplib::Server& http = server_->http;
     const PreviewSource& shown = server_->source;
     http.set_payload_max_length(maximumBody);
+    // Address reuse lets a stopped preview start again at once; unlike the library's default, no
+    // port sharing, so a second preview on a port in use fails instead of taking half its requests.
+    http.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http.set_keep_alive_timeout(1);
 
     http.Get("/", [&shown](const httplib::Request& request, httplib::Response& response) {

@@ -108,6 +108,9 @@ TEST_F(PreviewServerTest, ListensOnTheLoopbackAddressOnly) {
     EXPECT_FALSE(connectTo("127.0.0.2", port));
     EXPECT_EQ(errno, ECONNREFUSED);
     EXPECT_NE(get(port, "/").find("HTTP/1.1 200"), std::string::npos);
+    // A second preview cannot share the port.
+    PreviewServer second({folders.environment, true, {}});
+    EXPECT_FALSE(second.bind(port));
 }
 
 TEST_F(PreviewServerTest, ServesTheGalleryTheBundleAndTheIntent) {
