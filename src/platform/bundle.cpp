@@ -2,10 +2,24 @@
 
 #include "platform/strings_table_cache.hpp"
 
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace tarnwell::platform {
+
+struct Bundle::State {
+    std::filesystem::path path;
+    std::optional<std::string> localization;
+
+    // What lookups have needed so far, filled on first use.
+    mutable std::mutex mutex;
+    // By table file name ("Localizable.strings"): the first candidate file that holds a valid table.
+    mutable std::unordered_map<std::string, CachedStringsTable> tables;
+    mutable std::unordered_map<std::string, std::optional<PropertyListValue>> info;
+    mutable std::unordered_map<std::string, std::optional<Bundle>> languageBundles;
+};
 
 namespace {
 
@@ -14,13 +28,13 @@ bool isFolder(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-std::filesystem::path languageFolder(const std::filesystem::path& bundle, const std::string& language) {
-    return bundle / (language + ".lproj");
+std::filesystem::path languageFolder(const std::filesystem::path& bundle, std::string_view language) {
+    return bundle / (std::string(language) + ".lproj");
 }
 
 // A language folder is named by a single path component.
-bool isFolderName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+bool isFolderName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
 std::optional<std::string> chosenLocalization(const std::filesystem::path& bundle, const Locale* preferred) {
@@ -36,6 +50,33 @@ std::optional<std::string> chosenLocalization(const std::filesystem::path& bundl
     return std::nullopt;
 }
 
+// The bundles opened so far, by folder and preferred locale. A folder that is not there is not
+// remembered: it may appear later.
+struct OpenedBundles {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const Bundle::State>> states;
+};
+
+OpenedBundles& openedBundles() {
+    static OpenedBundles instance;
+    return instance;
+}
+
+std::string openingKey(const std::filesystem::path& folder, const Locale* preferred) {
+    std::string key;
+    if (folder.is_absolute()) {
+        key = folder.native();
+    } else {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+        key = (error ? folder : absolute).native();
+    }
+    // Paths hold no NUL, so the locale's part cannot run into the folder's.
+    key += '\0';
+    if (preferred != nullptr) key += preferred->identifier();
+    return key;
+}
+
 }  // namespace
 
 std::optional<Bundle> Bundle::open(const std::filesystem::path& folder) { return open(folder, nullptr); }
@@ -46,35 +87,84 @@ std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Lo
 
 Bundle Bundle::main(const std::filesystem::path& folder) {
     if (std::optional<Bundle> bundle = open(folder)) return std::move(*bundle);
-    return Bundle(folder, std::nullopt);
+    auto state = std::make_shared<State>();
+    state->path = folder;
+    return Bundle(std::move(state));
 }
 
 std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Locale* preferred) {
+    const std::string key = openingKey(folder, preferred);
+    OpenedBundles& opened = openedBundles();
+    {
+        const std::lock_guard lock(opened.mutex);
+        if (const auto found = opened.states.find(key); found != opened.states.end()) return Bundle(found->second);
+    }
     if (!isFolder(folder)) return std::nullopt;
+    auto state = std::make_shared<State>();
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-    std::filesystem::path path = (error ? folder : absolute).lexically_normal();
-    std::optional<std::string> localization = chosenLocalization(path, preferred);
-    return Bundle(std::move(path), std::move(localization));
+    state->path = (error ? folder : absolute).lexically_normal();
+    state->localization = chosenLocalization(state->path, preferred);
+    const std::lock_guard lock(opened.mutex);
+    return Bundle(opened.states.try_emplace(key, std::move(state)).first->second);
+}
+
+const std::filesystem::path& Bundle::path() const { return state_->path; }
+
+const std::optional<std::string>& Bundle::localization() const { return state_->localization; }
+
+std::optional<Bundle> Bundle::languageBundle(std::string_view language) const {
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (const auto found = state_->languageBundles.find(std::string(language));
+            found != state_->languageBundles.end()) {
+            return found->second;
+        }
+    }
+    std::optional<Bundle> opened;
+    if (isFolderName(language)) opened = open(languageFolder(state_->path, language));
+    // A missing language folder is remembered too: the bundle itself is there and does not change.
+    const std::lock_guard lock(state_->mutex);
+    return state_->languageBundles.try_emplace(std::string(language), std::move(opened)).first->second;
 }
 
 std::optional<Bundle::FoundString> Bundle::lookUp(std::string_view key, std::string_view table) const {
-    const std::string file = std::string(table.empty() ? "Localizable" : table) + ".strings";
-    std::vector<std::filesystem::path> candidates{path_ / file};
-    if (localization_) candidates.push_back(languageFolder(path_, *localization_) / file);
-    for (const std::filesystem::path& candidate : candidates) {
-        const std::shared_ptr<const StringsTable> strings = cachedStringsTable(candidate);
-        if (!strings) continue;
-        const auto found = strings->find(key);
-        if (found == strings->end()) return std::nullopt;
-        return FoundString{found->second, candidate};
+    std::string file(table.empty() ? "Localizable" : table);
+    file += ".strings";
+    CachedStringsTable strings;
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (const auto found = state_->tables.find(file); found != state_->tables.end()) strings = found->second;
     }
-    return std::nullopt;
+    if (strings.file.empty()) {
+        std::vector<std::filesystem::path> candidates{state_->path / file};
+        if (state_->localization) candidates.push_back(languageFolder(state_->path, *state_->localization) / file);
+        for (const std::filesystem::path& candidate : candidates) {
+            strings = cachedStringsTable(candidate);
+            if (strings.strings != nullptr) break;
+        }
+        const std::lock_guard lock(state_->mutex);
+        state_->tables.try_emplace(std::move(file), strings);
+    }
+    if (strings.strings == nullptr) return std::nullopt;
+    const auto found = strings.strings->find(key);
+    if (found == strings.strings->end()) return std::nullopt;
+    return FoundString{found->second, strings.file};
 }
 
 std::string Bundle::localizedString(std::string_view key, std::string_view value, std::string_view table) const {
-    if (std::optional<FoundString> found = lookUp(key, table)) return std::move(found->value);
+    if (std::optional<FoundString> found = lookUp(key, table)) return std::string(found->value);
     return std::string(value.empty() ? key : value);
+}
+
+std::optional<PropertyListValue> Bundle::infoValue(std::string_view key) const {
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (const auto found = state_->info.find(std::string(key)); found != state_->info.end()) return found->second;
+    }
+    std::optional<PropertyListValue> value = propertyListValue(state_->path / "Info.plist", key);
+    const std::lock_guard lock(state_->mutex);
+    return state_->info.try_emplace(std::string(key), std::move(value)).first->second;
 }
 
 }  // namespace tarnwell::platform

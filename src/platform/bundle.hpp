@@ -1,20 +1,26 @@
 #pragma once
 
 #include "platform/locale.hpp"
+#include "platform/property_list.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarnwell::platform {
 
-// A folder of resources opened as a bundle: strings tables ("<table>.strings") at its top level
-// and in one folder per language ("de.lproj"). A language folder may itself be opened as a bundle.
+// A folder of resources opened as a bundle: an Info.plist and strings tables ("<table>.strings") at
+// its top level and in one folder per language ("de.lproj"). A language folder may itself be opened
+// as a bundle.
 //
 // A lookup in a table uses the first of these files that holds a valid table: the bundle's own
-// "<table>.strings", then the one in the folder of the bundle's localization. Parsed tables are
-// shared by the whole process (see strings_table_cache.hpp).
+// "<table>.strings", then the one in the folder of the bundle's localization.
+//
+// A bundle is part of the signed extension and does not change while the process runs, so what
+// opening finds, the Info.plist values and the parsed tables are read once per process and shared by
+// every thread (see strings_table_cache.hpp). Copies are cheap and share that state.
 class Bundle {
 public:
     // The folder as a bundle, localized for English, the development language, when it has "en.lproj";
@@ -27,14 +33,18 @@ public:
     // it cannot be, a bundle in which every lookup finds nothing.
     static Bundle main(const std::filesystem::path& folder);
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const;
     // The language folder that the bundle's lookups search ("de" for "de.lproj"); none without one.
-    const std::optional<std::string>& localization() const { return localization_; }
+    const std::optional<std::string>& localization() const;
+
+    // The folder "<language>.lproj" of this bundle opened as a bundle; none when it has no such folder.
+    std::optional<Bundle> languageBundle(std::string_view language) const;
 
     struct FoundString {
-        std::string value;
-        // The table file that holds it.
-        std::filesystem::path table;
+        // Both point into the process-wide table cache, which keeps every table it has read.
+        std::string_view value;
+        // The path of the table file that holds it.
+        std::string_view table;
     };
 
     // The text of `key` in `table` ("Localizable" when empty); none when the table lacks the key.
@@ -43,14 +53,18 @@ public:
     // The text of `key` in `table`, or else `value`, or else (when `value` is empty) the key itself.
     std::string localizedString(std::string_view key, std::string_view value, std::string_view table) const;
 
+    // The value under `key` in the bundle's Info.plist; none when the file is missing or damaged, or
+    // lacks the key.
+    std::optional<PropertyListValue> infoValue(std::string_view key) const;
+
+    struct State;
+
 private:
-    Bundle(std::filesystem::path path, std::optional<std::string> localization)
-        : path_(std::move(path)), localization_(std::move(localization)) {}
+    explicit Bundle(std::shared_ptr<const State> state) : state_(std::move(state)) {}
 
     static std::optional<Bundle> open(const std::filesystem::path& folder, const Locale* preferred);
 
-    std::filesystem::path path_;
-    std::optional<std::string> localization_;
+    std::shared_ptr<const State> state_;
 };
 
 }  // namespace tarnwell::platform

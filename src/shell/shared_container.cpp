@@ -1,7 +1,7 @@
 #include "shell/shared_container.hpp"
 
+#include "platform/bundle.hpp"
 #include "platform/file_read.hpp"
-#include "platform/property_list.hpp"
 
 #include <array>
 
@@ -35,7 +35,7 @@ const std::array<Accent, 4>& accents() {
 
 std::optional<std::string> appGroupIdentifier(const platform::Environment& environment) {
     const std::optional<platform::PropertyListValue> value =
-        platform::propertyListValue(environment.mainBundlePath / "Info.plist", appGroupKey);
+        platform::Bundle::main(environment.mainBundlePath).infoValue(appGroupKey);
     if (!value || value->type != platform::PropertyListValue::Type::string) return std::nullopt;
     if (!value->string.starts_with(groupPrefix) || value->string.find(unexpandedVariable) != std::string::npos) {
         return std::nullopt;

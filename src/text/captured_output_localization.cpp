@@ -27,14 +27,18 @@ std::string chosenLanguage(const platform::Locale& locale) {
     return locale.languageCode().value_or(std::string(englishCode));
 }
 
-std::optional<platform::Bundle> languageBundle(const platform::Bundle& bundle, std::string_view language) {
-    return platform::Bundle::open(bundle.path() / (std::string(language) + ".lproj"));
+platform::Bundle chosenBundle(const platform::Bundle& bundle, std::string_view language) {
+    if (std::optional<platform::Bundle> chosen = bundle.languageBundle(language)) return std::move(*chosen);
+    if (std::optional<platform::Bundle> english = bundle.languageBundle(englishCode)) return std::move(*english);
+    return bundle;
 }
 
-platform::Bundle chosenBundle(const platform::Bundle& bundle, std::string_view language) {
-    if (std::optional<platform::Bundle> chosen = languageBundle(bundle, language)) return std::move(*chosen);
-    if (std::optional<platform::Bundle> english = languageBundle(bundle, englishCode)) return std::move(*english);
-    return bundle;
+// The text's format in the chosen language's table, else in the English table.
+std::optional<platform::Bundle::FoundString> tableFormat(const CapturedOutputLocalization& localization,
+                                                        const CapturedOutput& text) {
+    if (auto found = localization.localizedBundle.lookUp(text.key, capturedOutputsTable)) return found;
+    if (localization.englishBundle) return localization.englishBundle->lookUp(text.key, capturedOutputsTable);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -43,23 +47,18 @@ CapturedOutputLocalization::CapturedOutputLocalization(std::string_view identifi
     : locale(effectiveLocale(identifier)),
       localeIdentifier(locale.identifier()),
       localizedBundle(chosenBundle(bundle, chosenLanguage(locale))),
-      englishBundle(languageBundle(bundle, englishCode)) {}
+      englishBundle(bundle.languageBundle(englishCode)) {}
 
 CapturedOutputLocalization::ResolvedFormat CapturedOutputLocalization::resolvedFormat(
     const CapturedOutput& text) const {
-    // A text that no table could hold: the chosen language's answer equals it only when the key is missing.
-    const std::string probe = "\x1F" + std::string(text.key);
-    const bool chosenHasKey = localizedBundle.localizedString(text.key, probe, capturedOutputsTable) != probe;
-    const platform::Bundle& source = chosenHasKey || !englishBundle ? localizedBundle : *englishBundle;
-    if (std::optional<platform::Bundle::FoundString> found = source.lookUp(text.key, capturedOutputsTable)) {
-        return {std::move(found->value), std::move(found->table)};
-    }
+    if (const auto found = tableFormat(*this, text)) return {std::string(found->value), std::filesystem::path(found->table)};
     return {std::string(text.defaultFormat), std::nullopt};
 }
 
 std::string CapturedOutputLocalization::localized(const CapturedOutput& text,
                                                   const std::vector<platform::FormatArgument>& arguments) const {
-    return platform::formatted(resolvedFormat(text).format, arguments);
+    const std::optional<platform::Bundle::FoundString> found = tableFormat(*this, text);
+    return platform::formatted(found ? found->value : text.defaultFormat, arguments);
 }
 
 }  // namespace tarnwell

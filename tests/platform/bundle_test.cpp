@@ -48,7 +48,8 @@ TEST(Bundle, LooksUpKeysWithTheValueAsFallback) {
 
     const std::optional<Bundle::FoundString> found = bundle.lookUp("Rest", "Texts");
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->table, bundle.path() / "Texts.strings");
+    EXPECT_EQ(found->value, "Pause");
+    EXPECT_EQ(std::filesystem::path(found->table), bundle.path() / "Texts.strings");
     EXPECT_FALSE(bundle.lookUp("Skip", "Texts"));
 }
 
