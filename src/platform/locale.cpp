@@ -57,21 +57,26 @@ std::string readDecimalSeparator(const std::string& identifier) {
     return separator.empty() ? "." : separator;
 }
 
-// ICU's number symbols are costly to load and never change while the process runs.
-std::string decimalSeparatorOf(const std::string& identifier) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::string> separators;
-    const std::lock_guard lock(mutex);
-    const auto found = separators.find(identifier);
-    if (found != separators.end()) return found->second;
-    return separators.emplace(identifier, readDecimalSeparator(identifier)).first->second;
-}
-
 }  // namespace
 
-Locale::Locale(std::string_view identifier)
-    : identifier_(canonicalIdentifier(identifier)),
-      languageCode_(languageOf(identifier_)),
-      decimalSeparator_(decimalSeparatorOf(identifier_)) {}
+// ICU's locale data is costly to load and never changes while the process runs, so each identifier
+// is resolved once.
+Locale::Locale(std::string_view identifier) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Locale> resolved;
+    const std::string requested(identifier);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = resolved.find(requested); found != resolved.end()) {
+            *this = found->second;
+            return;
+        }
+    }
+    identifier_ = canonicalIdentifier(identifier);
+    languageCode_ = languageOf(identifier_);
+    decimalSeparator_ = readDecimalSeparator(identifier_);
+    const std::lock_guard lock(mutex);
+    resolved.try_emplace(requested, *this);
+}
 
 }  // namespace tarnwell::platform
