@@ -4,10 +4,22 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tarnwell::platform::json {
 
 namespace {
+
+// Whether any of the eight bytes of `word` needs more than a copy: a control character, '"', '\\'
+// or a byte of a multi-byte sequence. Each test is exact for the word as a whole.
+bool needsAttention(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t high = 0x8080808080808080ULL;
+    const std::uint64_t quote = word ^ (ones * '"');
+    const std::uint64_t backslash = word ^ (ones * '\\');
+    const std::uint64_t special = (word - ones * 0x20) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash);
+    return ((special & ~word) | word) & high;
+}
 
 void appendEscaped(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
@@ -16,8 +28,12 @@ void appendEscaped(std::string& out, std::string_view text) {
     const auto length = static_cast<std::int64_t>(text.size());
     std::int64_t i = 0;
     while (i < length) {
-        // Printable ASCII that needs no escape goes in as one run.
+        // Printable ASCII that needs no escape goes in as one run, eight bytes at a time where it can.
         const std::int64_t run = i;
+        for (std::uint64_t word = 0; i + 8 <= length; i += 8) {
+            std::memcpy(&word, bytes + i, sizeof word);
+            if (needsAttention(word)) break;
+        }
         while (i < length && bytes[i] >= 0x20 && bytes[i] < 0x80 && bytes[i] != '"' && bytes[i] != '\\') ++i;
         if (i > run) out.append(text.data() + run, static_cast<std::size_t>(i - run));
         if (i == length) break;
@@ -33,13 +49,9 @@ void appendEscaped(std::string& out, std::string_view text) {
                 case '\r': out += "\\r"; break;
                 case '\t': out += "\\t"; break;
                 default:
-                    if (byte < 0x20) {
-                        out += "\\u00";
-                        out += hex[byte >> 4];
-                        out += hex[byte & 15];
-                    } else {
-                        out += static_cast<char>(byte);
-                    }
+                    out += "\\u00";
+                    out += hex[byte >> 4];
+                    out += hex[byte & 15];
             }
             continue;
         }
@@ -55,24 +67,32 @@ void appendEscaped(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// Writes the number's text into `buffer` (at least 32 bytes) and returns its end.
+char* writeNumber(char* buffer, char* end, double value) {
+    // "-0" reads back as the integer 0; the fraction keeps the sign bit.
+    if (value == 0 && std::signbit(value)) {
+        std::memcpy(buffer, "-0.0", 4);
+        return buffer + 4;
+    }
+    const bool whole = std::trunc(value) == value;
+    if (whole && std::fabs(value) < 1e15) {
+        // Exact as an integer, and the same digits as the fixed form.
+        return std::to_chars(buffer, end, static_cast<std::int64_t>(value)).ptr;
+    }
+    if (whole && std::fabs(value) < 1e17) return std::to_chars(buffer, end, value, std::chars_format::fixed).ptr;
+    if (whole && std::fabs(value) >= 0x1p63) {
+        // Written without an exponent these would read as integers beyond 64 bits, which JSON
+        // readers (ours included) refuse.
+        return std::to_chars(buffer, end, value, std::chars_format::scientific).ptr;
+    }
+    return std::to_chars(buffer, end, value).ptr;
+}
+
 }  // namespace
 
 std::string numberText(double value) {
-    // "-0" reads back as the integer 0; the fraction keeps the sign bit.
-    if (value == 0 && std::signbit(value)) return "-0.0";
     char buffer[64];
-    const bool whole = std::trunc(value) == value;
-    std::to_chars_result result;
-    if (whole && std::fabs(value) < 1e17) {
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    } else if (whole && std::fabs(value) >= 0x1p63) {
-        // Written without an exponent these would read as integers beyond 64 bits, which JSON
-        // readers (ours included) refuse.
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    } else {
-        result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    }
-    return std::string(buffer, result.ptr);
+    return std::string(buffer, writeNumber(buffer, buffer + sizeof buffer, value));
 }
 
 void Writer::separate() {
@@ -124,7 +144,8 @@ Writer& Writer::number(double value) {
         return null();
     }
     separate();
-    out_ += numberText(value);
+    char buffer[64];
+    out_.append(buffer, writeNumber(buffer, buffer + sizeof buffer, value));
     afterValue_ = true;
     return *this;
 }

@@ -24,6 +24,26 @@ TEST(JsonWriter, EscapesWhatJSONRequiresAndKeepsTheRest) {
     EXPECT_EQ(w.text(), "\"\\\"\\\\/\\n\\t\\u0001\\u001f é ×\"");
 }
 
+// Plain runs are copied several bytes at a time, so each byte that needs care is tried at every
+// offset across those words.
+TEST(JsonWriter, EveryByteThatNeedsCareReadsBackAtAnyPosition) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\"", "\""}, {"\\", "\\"}, {"\x01", "\x01"}, {"\x1f", "\x1f"}, {"\x7f", "\x7f"}, {" ", " "},
+        {"\xC3\xA9", "\xC3\xA9"}, {"\xE2\x80\x94", "\xE2\x80\x94"}, {"\xFF", "\xEF\xBF\xBD"}, {"\xC3", "\xEF\xBF\xBD"},
+    };
+    for (const auto& [special, expected] : cases) {
+        for (std::size_t position = 0; position <= 20; ++position) {
+            const std::string text = std::string(position, 'a') + std::string(special) + std::string(20 - position, 'b');
+            Writer w;
+            w.beginObject().key("x").string(text).endObject();
+            const auto read = decodeDocument<std::string>(w.text(), [](ObjectReader& r) { return r.text("x"); });
+            ASSERT_TRUE(read) << w.text();
+            EXPECT_EQ(read.value(), std::string(position, 'a') + std::string(expected) + std::string(20 - position, 'b'))
+                << position;
+        }
+    }
+}
+
 TEST(JsonWriter, ReplacesInvalidUTF8SoTheOutputStaysJSON) {
     Writer w;
     w.string("a\xFF" "b\xC3");
@@ -34,6 +54,8 @@ TEST(JsonWriter, WritesTheShortestNumberThatReadsBack) {
     const std::pair<double, std::string_view> cases[] = {
         {760001290.5, "760001290.5"}, {760000000, "760000000"}, {62.5, "62.5"}, {0.1, "0.1"},
         {-0.0, "-0.0"}, {0.0, "0"},                 {1e40, "1e+40"},          {1e-7, "1e-07"}, {123456789012345678.0, "123456789012345680"}, {1.5e300, "1.5e+300"},
+        {-42.0, "-42"}, {999999999999999.0, "999999999999999"}, {1e15, "1000000000000000"},
+        {1e16, "10000000000000000"}, {-1e15, "-1000000000000000"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(numberText(value), expected);
 }
