@@ -28,17 +28,17 @@ ui::Element ActivityTick::body(const platform::Environment& environment) const {
 
     if (const std::optional<WorkoutActivityCommand> completeSet =
             command(state, WorkoutActivityAction::completeSet, now)) {
-        const ui::Element label =
+        ui::Element label =
             tile("checkmark", ui::Font::system(15, ui::Font::Weight::bold), palette::black(), accent);
-        return intentButton(*completeSet, label) | ui::padding(ui::Edge::leading, 10) |
+        return intentButton(*completeSet, std::move(label)) | ui::padding(ui::Edge::leading, 10) |
                ui::accessibilityLabel(localization.localized(captured::completeSet));
     }
     if (state.isCompleted || !state.nextSet) return ui::empty();
     const std::optional<platform::URL> url = workoutURL(state);
     if (!url) return ui::empty();
-    const ui::Element label = tile("arrow.up.right", ui::Font::system(14, ui::Font::Weight::semibold),
+    ui::Element label = tile("arrow.up.right", ui::Font::system(14, ui::Font::Weight::semibold),
                                    palette::nearWhite(), ui::Colour::grey255(255, 0.08));
-    return ui::link(url->absoluteString, label) | ui::padding(ui::Edge::leading, 10) |
+    return ui::link(url->absoluteString, std::move(label)) | ui::padding(ui::Edge::leading, 10) |
            ui::accessibilityLabel(localization.localized(captured::openInTarnwell));
 }
 

@@ -42,16 +42,16 @@ ui::Element ActivityRestControls::body(const platform::Environment& environment)
     ui::Elements buttons;
     for (std::size_t i = 0; i < restButtons.size(); ++i) {
         const RestButton& button = restButtons[i];
-        const std::string text =
+        std::string text =
             button.keyedLabel ? localization.localized(*button.keyedLabel) : std::string(button.fixedLabel);
-        const ui::Element label =
-            ui::text(text) | ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) | ui::monospacedDigit() |
+        ui::Element label =
+            ui::text(std::move(text)) | ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) | ui::monospacedDigit() |
             ui::foreground(button.emphasised ? palette::black() : palette::nearWhite()) |
             ui::flexibleFrame({.maxWidth = ui::infinity, .minHeight = height}) |
             ui::background(ui::filledShape(ui::Shape::Kind::capsule,
                                            button.emphasised ? accent : ui::Colour::grey255(255, 0.08), 0,
                                            ui::Shape::CornerStyle::continuous));
-        buttons.push_back(intentButton(*commands[i], label) |
+        buttons.push_back(intentButton(*commands[i], std::move(label)) |
                           ui::accessibilityLabel(localization.localized(button.accessibilityLabel)));
     }
     return ui::hstack(ui::VerticalAlignment::center, 8, std::move(buttons));

@@ -74,9 +74,9 @@ DynamicIslandDescription TarnwellWorkoutActivityWidget::dynamicIsland(const Acti
     DynamicIslandDescription island;
     island.leading.content =
         ui::hstack(ui::VerticalAlignment::center, 6,
-                   {hexagonMark(12, 11), ui::text(activityTitle(state, available, localization)) |
-                                             ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) |
-                                             ui::foreground(palette::nearWhite()) | ui::lineLimit(1)}) |
+                   ui::elements(hexagonMark(12, 11), ui::text(activityTitle(state, available, localization)) |
+                                                         ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) |
+                                                         ui::foreground(palette::nearWhite()) | ui::lineLimit(1))) |
         ui::padding(ui::Edge::leading, 4);
     island.trailing.content = available
                                   ? ActivityElapsed{state}.body(environment) |

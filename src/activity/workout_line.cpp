@@ -40,8 +40,9 @@ ui::Element largeNumber(ui::Element number) {
 ui::Element numberColumn(ui::Element number, std::string label) {
     return ui::vstack(
         ui::HorizontalAlignment::trailing, 0,
-        {std::move(number), ui::text(std::move(label)) | ui::font(ui::Font::system(11, ui::Font::Weight::medium)) |
-                                ui::foreground(palette::white62())});
+        ui::elements(std::move(number), ui::text(std::move(label)) |
+                                            ui::font(ui::Font::system(11, ui::Font::Weight::medium)) |
+                                            ui::foreground(palette::white62())));
 }
 
 // As wide as offered, 4 high: a faint track with the done share of it filled from the leading edge.
@@ -49,11 +50,10 @@ ui::Element numberColumn(ui::Element number, std::string label) {
 ui::Element setsBar(const SetProgress& progress, ui::Colour accent) {
     const double fraction =
         static_cast<double>(progress.done) / static_cast<double>(std::max<std::int64_t>(progress.total, 1));
-    return ui::sizeReader({
+    return ui::sizeReader(ui::elements(
                ui::filledShape(ui::Shape::Kind::capsule, palette::white9(), 0, ui::Shape::CornerStyle::continuous),
                ui::filledShape(ui::Shape::Kind::capsule, accent, 0, ui::Shape::CornerStyle::continuous) |
-                   ui::relativeFrame(fraction, 1),
-           }) |
+                   ui::relativeFrame(fraction, 1))) |
            ui::frame(std::nullopt, 4);
 }
 
@@ -93,13 +93,12 @@ ui::Element WorkoutLine::body(const platform::Environment& environment) const {
     const std::optional<WorkoutActivitySet>& set = displaySet(*this);
     const std::optional<DateRange> countdown = rest ? restCountdownRange(*rest, now) : std::nullopt;
 
-    ui::Elements column{
+    ui::Elements column = ui::elements(
         ui::text(title(*this, localization)) | ui::font(ui::Font::named(std::string(lineFont), 26)) |
             ui::foreground(palette::nearWhite()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.7) |
             ui::padding(ui::Edge::top, 5),
         ui::text(subtitle(*this, localization, now)) | ui::font(ui::Font::system(13)) |
-            ui::foreground(palette::white78()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.8),
-    };
+            ui::foreground(palette::white78()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.8));
     if (!state.isCompleted && rest && set) {
         if (std::optional<std::string> target = localization.nextTargetText(*set, state.isLbs)) {
             column.push_back(secondaryLine(std::move(*target), ui::Font::Weight::semibold, accent) |
@@ -112,7 +111,7 @@ ui::Element WorkoutLine::body(const platform::Environment& environment) const {
                          ui::minimumScaleFactor(0.8));
     }
 
-    ui::Elements topRow{ui::vstack(ui::HorizontalAlignment::leading, 1, std::move(column)), ui::spacer(12)};
+    ui::Elements topRow = ui::elements(ui::vstack(ui::HorizontalAlignment::leading, 1, std::move(column)), ui::spacer(12));
     ui::Elements rows;
     if (countdown) {
         topRow.push_back(numberColumn(largeNumber(ui::timerText(countdown->lowerBound, countdown->upperBound, true)) |

@@ -32,13 +32,13 @@ const std::vector<GradientStop>& fadeStops() {
     return stops;
 }
 
-Element photographLayer(const Element& photograph, bool small) {
-    return sizeReader({photograph | resizable() | accentedDesaturated() | scaledToFill() |
+Element photographLayer(Element photograph, bool small) {
+    return sizeReader(elements(std::move(photograph) | resizable() | accentedDesaturated() | scaledToFill() |
                        relativeFrame(small ? 1.0 : 0.52, 1.0) | clipped() | grayscale(1) | brightness(0.08) |
                        opacity(small ? 0.5 : 0.9) |
                        gradientMask(fadeStops(), small ? UnitPoint::bottomLeading() : UnitPoint::leading(),
                                     small ? UnitPoint::topTrailing() : UnitPoint::trailing()) |
-                       flexibleFrame({.maxWidth = infinity, .alignment = Alignment::trailing})});
+                       flexibleFrame({.maxWidth = infinity, .alignment = Alignment::trailing})));
 }
 
 Element eyebrowRow(const Day& day) {
@@ -50,12 +50,12 @@ Element eyebrowRow(const Day& day) {
 }
 
 Element textColumn(const Day& day, bool small) {
-    const Element title = text(day.title) | font(Font::named("DINCondensed-Bold", small ? 38 : 40)) | tracking(-0.6) |
+    Element title = text(day.title) | font(Font::named("DINCondensed-Bold", small ? 38 : 40)) | tracking(-0.6) |
                           lineSpacing(-8) | foreground(titleGrey()) | minimumScaleFactor(0.8) |
                           fixedSize(false, true) | padding(Edge::top, 15) | widgetAccentable();
-    const Element detail = text(small ? day.shortDetail : day.detail) | font(Font::system(12)) |
+    Element detail = text(small ? day.shortDetail : day.detail) | font(Font::system(12)) |
                            foreground(textGrey()) | padding(Edge::top, small ? 4 : 6);
-    return vstack(HorizontalAlignment::leading, 0, {eyebrowRow(day), title, detail}) |
+    return vstack(HorizontalAlignment::leading, 0, elements(eyebrowRow(day), std::move(title), std::move(detail))) |
            padding(Edge::leading, small ? 16 : 22) | padding(Edge::trailing, small ? 12 : 0) |
            flexibleFrame({.maxWidth = small ? std::optional<double>(infinity) : std::nullopt,
                           .maxHeight = infinity,
@@ -97,8 +97,8 @@ Day signedOutDay(const platform::Environment& environment) {
 
 Element TodayWidgetCard::body(const platform::Environment& environment) const {
     const Day shown = day ? *day : signedOutDay(environment);
-    const Element photograph = photo ? photo(shown.photo) : todayPhoto(shown.photo);
-    return zstack(Alignment::leading, {photographLayer(photograph, small), textColumn(shown, small)}) |
+    Element photograph = photo ? photo(shown.photo) : todayPhoto(shown.photo);
+    return zstack(Alignment::leading, elements(photographLayer(std::move(photograph), small), textColumn(shown, small))) |
            accessibilityCombined();
 }
 

@@ -88,6 +88,8 @@ AccessibilityLabel accessibilityLabel(std::string label) { return {std::move(lab
 AccessibilityCombined accessibilityCombined() { return {}; }
 
 Element operator|(Element element, Modifier modifier) {
+    // Most elements carry a handful of modifiers: one allocation instead of one per doubling.
+    if (element.modifiers.capacity() == 0) element.modifiers.reserve(6);
     element.modifiers.push_back(std::move(modifier));
     return element;
 }

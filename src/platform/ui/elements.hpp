@@ -11,11 +11,21 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnwell::ui {
 
 using Elements = std::vector<Element>;
+
+// Children for a container, moved in: a braced list would copy every subtree.
+template <class... Children>
+Elements elements(Children&&... children) {
+    Elements list;
+    list.reserve(sizeof...(children));
+    (list.push_back(std::forward<Children>(children)), ...);
+    return list;
+}
 
 // ---- Containers ----------------------------------------------------------------------------------
 
