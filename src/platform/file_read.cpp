@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tarnwell::platform {
@@ -26,18 +27,22 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     struct stat status {};
     if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
+    // Read straight into the text, one byte beyond the size seen so the first read can meet the end.
     std::string content;
-    if (status.st_size > 0) content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[64 * 1024];
+    std::size_t used = 0;
+    constexpr std::size_t firstChunk = 64 << 20;
+    content.resize(status.st_size > 0 ? std::min(static_cast<std::size_t>(status.st_size) + 1, firstChunk) : 4096);
     for (;;) {
-        const ssize_t count = ::read(file.fd, buffer, sizeof buffer);
+        if (used == content.size()) content.resize(content.size() * 2);
+        const ssize_t count = ::read(file.fd, content.data() + used, content.size() - used);
         if (count == 0) break;
         if (count < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
-        content.append(buffer, static_cast<std::size_t>(count));
+        used += static_cast<std::size_t>(count);
     }
+    content.resize(used);
     return content;
 }
 
