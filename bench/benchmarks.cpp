@@ -100,6 +100,13 @@ void liveActivityCall(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * exampleState().size()));
 }
 
+// One read of the accent, as every view that draws in it makes: the file is read afresh each time.
+void accentRead(benchmark::State& state) {
+    const ActivityFolders folders;
+    if (accentName(folders.environment) != "gold") state.SkipWithError("the accent file is not read");
+    for (auto _ : state) benchmark::DoNotOptimize(accentColour(folders.environment));
+}
+
 // A container whose snapshot plans `days` days from 5 January 2026, with an extension bundle that
 // names its group.
 struct PlanFolders {
@@ -178,6 +185,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("decode_state", decodeState);
     benchmark::RegisterBenchmark("decode_attributes", decodeAttributes);
     benchmark::RegisterBenchmark("live_activity_call", liveActivityCall);
+    benchmark::RegisterBenchmark("accent_read", accentRead);
     auto* timeline = benchmark::RegisterBenchmark("today_timeline", todayTimeline)->Unit(benchmark::kMicrosecond);
     for (const std::int64_t days : smoke ? std::vector<std::int64_t>{84} : std::vector<std::int64_t>{84, 365, 10000}) {
         timeline->Arg(days);
