@@ -44,6 +44,10 @@ int preview(const HostOptions& options, int port, const std::vector<std::string>
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     PreviewServer server({*environment, options.now.has_value(), stateFiles.empty() ? exampleStates() : stateFiles});
+    if (const std::optional<std::string>& problem = server.unavailable()) {
+        streams.err << "preview: " << *problem << '\n';
+        return exitNoResult;
+    }
     const std::optional<int> bound = server.bind(port);
     if (!bound) {
         streams.err << "preview: cannot listen on " << previewHost << " port " << port << '\n';

@@ -10,21 +10,38 @@
 #include "host/time_argument.hpp"
 #include "platform/file_read.hpp"
 
-#include <httplib.h>
+#include <dlfcn.h>
+
+#include <mutex>
 
 namespace tarnwell::host {
 
 namespace {
 
-// The longest request body read; far above the longest payload the intent reads at all.
-constexpr std::size_t maximumBody = 64 * 1024;
-
 bool isSet(const std::string& flag) { return flag == "1" || flag == "true" || flag == "on"; }
 
-void answer(httplib::Response& response, const PreviewResponse& content) {
-    response.status = content.status;
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(content.body, content.contentType.c_str());
+PreviewResponse fileResponse(const std::optional<std::string>& bytes, const char* contentType, const char* missing) {
+    return bytes ? PreviewResponse{200, contentType, *bytes} : PreviewResponse{404, "text/plain; charset=utf-8", missing};
+}
+
+// The HTTP module, loaded once and kept for the life of the process: the libraries it brings may
+// register handlers that run at exit.
+MakePreviewTransport loadTransportModule(std::optional<std::string>& problem) {
+    static std::mutex mutex;
+    static MakePreviewTransport make = nullptr;
+    static std::string loadError;
+    const std::lock_guard lock(mutex);
+    if (make == nullptr && loadError.empty()) {
+        void* module = dlopen(TARNWELL_PREVIEW_TRANSPORT, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (module != nullptr) make = reinterpret_cast<MakePreviewTransport>(dlsym(module, makePreviewTransportSymbol));
+        if (make == nullptr) {
+            const char* error = dlerror();
+            loadError = std::string("the preview's HTTP module cannot be loaded: ") +
+                        (error != nullptr ? error : TARNWELL_PREVIEW_TRANSPORT);
+        }
+    }
+    if (make == nullptr) problem = loadError;
+    return make;
 }
 
 }  // namespace
@@ -52,58 +69,48 @@ PreviewResponse galleryResponse(const PreviewSource& source, const std::optional
 
 struct PreviewServer::Server {
     PreviewSource source;
-    httplib::Server http;
+    PreviewRoutes routes;
+    std::optional<std::string> problem;
+    std::unique_ptr<PreviewTransport> transport;
 };
 
 PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Server>()) {
     server_->source = std::move(source);
-    httplib::Server& http = server_->http;
     const PreviewSource& shown = server_->source;
-    http.set_payload_max_length(maximumBody);
-    // Address reuse lets a stopped preview start again at once; unlike the library's default, no
-    // port sharing, so a second preview on a port in use fails instead of taking half its requests.
-    http.set_socket_options([](socket_t socket) {
-        int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    http.set_keep_alive_timeout(1);
-
-    http.Get("/", [&shown](const httplib::Request& request, httplib::Response& response) {
-        const std::optional<std::string> now =
-            request.has_param("now") ? std::optional(request.get_param_value("now")) : std::nullopt;
-        answer(response, galleryResponse(shown, now, isSet(request.get_param_value("stale"))));
-    });
-    http.Get(R"(/bundle/([^/]+)\.png)", [&shown](const httplib::Request& request, httplib::Response& response) {
-        const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, request.matches[1].str());
-        const std::optional<std::string> bytes = file ? platform::readWholeFile(*file) : std::nullopt;
-        answer(response, bytes ? PreviewResponse{200, "image/png", *bytes}
-                               : PreviewResponse{404, "text/plain; charset=utf-8", "no such image\n"});
-    });
-    http.Get(R"(/fonts/([a-z]+\.ttf))", [](const httplib::Request& request, httplib::Response& response) {
-        const std::optional<std::string> bytes = servedFont(request.matches[1].str());
-        answer(response, bytes ? PreviewResponse{200, "font/ttf", *bytes}
-                               : PreviewResponse{404, "text/plain; charset=utf-8", "no such font\n"});
-    });
-    http.Post("/intent", [&shown](const httplib::Request& request, httplib::Response& response) {
+    server_->routes.gallery = [&shown](const std::optional<std::string>& now, const std::string& stale) {
+        return galleryResponse(shown, now, isSet(stale));
+    };
+    server_->routes.bundleImage = [&shown](const std::string& name) {
+        const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, name);
+        return fileResponse(file ? platform::readWholeFile(*file) : std::nullopt, "image/png", "no such image\n");
+    };
+    server_->routes.font = [](const std::string& file) {
+        return fileResponse(servedFont(file), "font/ttf", "no such font\n");
+    };
+    server_->routes.intent = [&shown](const std::string& body) {
         platform::Environment environment = shown.environment;
         if (!shown.fixedNow) environment.now = currentDate();
-        answer(response, {200, "application/json", intentAnswerJSON(performIntent(request.body, environment))});
-    });
+        return PreviewResponse{200, "application/json", intentAnswerJSON(performIntent(body, environment))};
+    };
+    if (const MakePreviewTransport make = loadTransportModule(server_->problem)) {
+        server_->transport.reset(make(&server_->routes));
+        if (!server_->transport) server_->problem = "the preview's HTTP module could not make a server";
+    }
 }
 
 PreviewServer::~PreviewServer() = default;
 
+const std::optional<std::string>& PreviewServer::unavailable() const { return server_->problem; }
+
 std::optional<int> PreviewServer::bind(int port) {
-    if (port < 0 || port > 65535) return std::nullopt;
-    if (port == 0) {
-        const int bound = server_->http.bind_to_any_port(previewHost);
-        return bound > 0 ? std::optional(bound) : std::nullopt;
-    }
-    return server_->http.bind_to_port(previewHost, port) ? std::optional(port) : std::nullopt;
+    if (!server_->transport) return std::nullopt;
+    return server_->transport->bind(previewHost, port);
 }
 
-bool PreviewServer::run() { return server_->http.listen_after_bind(); }
+bool PreviewServer::run() { return server_->transport && server_->transport->run(); }
 
-void PreviewServer::stop() { server_->http.stop(); }
+void PreviewServer::stop() {
+    if (server_->transport) server_->transport->stop();
+}
 
 }  // namespace tarnwell::host

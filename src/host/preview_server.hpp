@@ -4,6 +4,7 @@
 // images under "/bundle/", the stand-in fonts under "/fonts/", and "POST /intent", which performs a
 // tapped button's intent with the payload in the request's body.
 
+#include "host/preview_transport.hpp"
 #include "platform/environment.hpp"
 
 #include <memory>
@@ -20,12 +21,6 @@ struct PreviewSource {
     std::vector<std::string> stateFiles;
 };
 
-struct PreviewResponse {
-    int status = 200;
-    std::string contentType;
-    std::string body;
-};
-
 // The gallery for one request: `now` (seconds since 2001 or ISO 8601; none or empty: the source's
 // time) and the stale flag, as the page's control sends them.
 PreviewResponse galleryResponse(const PreviewSource& source, const std::optional<std::string>& now, bool stale);
@@ -40,6 +35,8 @@ public:
     PreviewServer(const PreviewServer&) = delete;
     PreviewServer& operator=(const PreviewServer&) = delete;
 
+    // Why the server cannot serve at all (its HTTP module cannot be loaded); none when it can.
+    const std::optional<std::string>& unavailable() const;
     // Binds to `previewHost` at `port`, or at a free port for 0; the port, or none when it cannot.
     std::optional<int> bind(int port);
     // Serves until `stop`; false when it could not serve at all.

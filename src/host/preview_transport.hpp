@@ -1,0 +1,46 @@
+#pragma once
+
+// The HTTP side of the preview, kept in a module of its own (preview_transport_http.cpp) that the
+// host loads only when it serves a preview: the HTTP library brings TLS and compression libraries
+// whose loading would cost every other command of the host several megabytes and milliseconds.
+// Only plain types cross between the two.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tarnwell::host {
+
+struct PreviewResponse {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+// What the server answers on each route.
+struct PreviewRoutes {
+    // "GET /": the query's "now" (none when absent) and "stale" values.
+    std::function<PreviewResponse(const std::optional<std::string>& now, const std::string& stale)> gallery;
+    // "GET /bundle/NAME.png" by NAME, and "GET /fonts/NAME.ttf" by NAME.ttf.
+    std::function<PreviewResponse(const std::string& name)> bundleImage;
+    std::function<PreviewResponse(const std::string& file)> font;
+    // "POST /intent", by the request's body.
+    std::function<PreviewResponse(const std::string& body)> intent;
+};
+
+class PreviewTransport {
+public:
+    virtual ~PreviewTransport() = default;
+    // Binds to `host` at `port`, or at a free port for 0; the port, or none when it cannot.
+    virtual std::optional<int> bind(const char* host, int port) = 0;
+    // Serves until `stop`; false when it could not serve at all.
+    virtual bool run() = 0;
+    // From any thread; `run` returns soon after.
+    virtual void stop() = 0;
+};
+
+// The module's one entry: a transport that answers with `routes`, which must outlive it.
+using MakePreviewTransport = PreviewTransport* (*)(const PreviewRoutes* routes);
+inline constexpr const char* makePreviewTransportSymbol = "tarnwellMakePreviewTransport";
+
+}  // namespace tarnwell::host
