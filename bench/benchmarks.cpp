@@ -100,6 +100,35 @@ void liveActivityCall(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * exampleState().size()));
 }
 
+// The views of the same call without writing them: the lock screen and the Dynamic Island.
+void activityViews(benchmark::State& state) {
+    const ActivityFolders folders;
+    const TarnwellWorkoutActivityWidget widget;
+    const WorkoutActivityState decoded = decode<WorkoutActivityState>(exampleState()).value();
+    const ActivityContext context{NativeWorkoutActivityAttributes::from(decoded), decoded, false};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(widget.lockScreen(context, folders.environment));
+        benchmark::DoNotOptimize(widget.dynamicIsland(context, folders.environment));
+    }
+}
+
+// The second reference: simdjson reading what the call writes, the five presentations as JSON.
+void parseOutputReference(benchmark::State& state) {
+    const ActivityFolders folders;
+    const TarnwellWorkoutActivityWidget widget;
+    const WorkoutActivityState decoded = decode<WorkoutActivityState>(exampleState()).value();
+    const ActivityContext context{NativeWorkoutActivityAttributes::from(decoded), decoded, false};
+    platform::json::Writer writer;
+    host::writeActivity(writer, widget, context, folders.environment, "");
+    const std::string output = writer.text();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(output).get(root));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * output.size()));
+}
+
 // One read of the accent, as every view that draws in it makes: the file is read afresh each time.
 void accentRead(benchmark::State& state) {
     const ActivityFolders folders;
@@ -185,7 +214,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("decode_state", decodeState);
     benchmark::RegisterBenchmark("decode_attributes", decodeAttributes);
     benchmark::RegisterBenchmark("live_activity_call", liveActivityCall);
+    benchmark::RegisterBenchmark("activity_views", activityViews);
     benchmark::RegisterBenchmark("accent_read", accentRead);
+    benchmark::RegisterBenchmark("parse_output_reference", parseOutputReference);
     auto* timeline = benchmark::RegisterBenchmark("today_timeline", todayTimeline)->Unit(benchmark::kMicrosecond);
     for (const std::int64_t days : smoke ? std::vector<std::int64_t>{84} : std::vector<std::int64_t>{84, 365, 10000}) {
         timeline->Arg(days);

@@ -102,6 +102,30 @@ TEST(Bundle, ReadsATableOncePerProcess) {
     EXPECT_EQ(Bundle::open(folder.path())->localizedString("Rest", "?", ""), "first");
 }
 
+TEST(Bundle, ReadsItsInfoPlistOncePerProcess) {
+    const TemporaryFolder folder;
+    const auto plist = [](std::string_view value) {
+        return std::string(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>A</key>)") +
+               std::string(value) + "</dict></plist>";
+    };
+    writeFile(folder.path() / "Info.plist", plist("<string>one</string>"));
+    EXPECT_EQ(Bundle::open(folder.path())->infoValue("A"), (PropertyListValue{PropertyListValue::Type::string, "one"}));
+    EXPECT_FALSE(Bundle::open(folder.path())->infoValue("B"));
+    writeFile(folder.path() / "Info.plist", plist("<string>two</string>"));
+    EXPECT_EQ(Bundle::open(folder.path())->infoValue("A")->string, "one");
+    EXPECT_FALSE(Bundle::main(folder.path() / "missing").infoValue("A"));
+}
+
+TEST(Bundle, AFolderThatIsNotThereIsLookedForAgain) {
+    const TemporaryFolder folder;
+    EXPECT_FALSE(Bundle::open(folder.path() / "later"));
+    writeFile(folder.path() / "later" / "en.lproj" / "Localizable.strings", R"("Rest" = "Pause";)");
+    const std::optional<Bundle> bundle = Bundle::open(folder.path() / "later");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->localization(), "en");
+    EXPECT_EQ(bundle->localizedString("Rest", "?", ""), "Pause");
+}
+
 TEST(Bundle, ThreadsShareOneBundle) {
     const TemporaryFolder folder;
     constexpr int tables = 6;
