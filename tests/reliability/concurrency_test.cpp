@@ -1,9 +1,16 @@
-// The host calls the extension on threads of its choosing while the application rewrites the shared
-// files under it: atomically (a new file renamed over the old) and in place (truncated and written
+// The host calls the extension on threads of its choosing (timelines, Live Activities, texts, the
+// intent) while the application rewrites the shared files under it: atomically (a new file renamed over the old) and in place (truncated and written
 // again, so that a reader may find it empty or half written). Run under ThreadSanitizer by
 // `scripts/test --tsan`.
 
+#include "activity/workout_activity_intent.hpp"
+#include "activity/workout_activity_widget.hpp"
+#include "model/activity_codec.hpp"
 #include "model/activity_set.hpp"
+#include "model/commands.hpp"
+#include "platform/file_read.hpp"
+#include "platform/json_writer.hpp"
+#include "platform/ui/element_json.hpp"
 #include "shell/shared_container.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
@@ -74,6 +81,34 @@ std::vector<std::string> textsFor(const std::string& displayLocale, const platfo
             text.setCounterText(2, 4)};
 }
 
+std::string colourJSON(const ui::Colour& colour) {
+    platform::json::Writer writer;
+    ui::write(writer, colour);
+    return writer.text();
+}
+
+// Every presentation of the Live Activity as JSON, with each accent colour written as "ACCENT": the
+// views read the accent file one by one, so one call may see several versions of it.
+std::string presentationsWithoutAccent(const ActivityContext& context, const platform::Environment& environment) {
+    const TarnwellWorkoutActivityWidget widget;
+    const DynamicIslandDescription island = widget.dynamicIsland(context, environment);
+    std::string text = ui::toJSON(widget.lockScreen(context, environment));
+    for (const ui::Element* element : {&island.leading.content, &island.trailing.content, &island.bottom.content,
+                                       &island.compactLeading, &island.compactTrailing, &island.minimal}) {
+        text += ui::toJSON(*element);
+    }
+    text += colourJSON(island.keylineTint);
+    // Green, pink, gold and blue.
+    for (const ui::Colour& colour : {ui::Colour::rgb255(124, 209, 27), ui::Colour::rgb255(252, 152, 214),
+                                     ui::Colour::rgb255(255, 210, 63), ui::Colour::rgb255(159, 203, 255)}) {
+        const std::string accent = colourJSON(colour);
+        for (std::size_t at = text.find(accent); at != std::string::npos; at = text.find(accent, at)) {
+            text.replace(at, accent.size(), "ACCENT");
+        }
+    }
+    return text;
+}
+
 // Answers that no version of the files allows, described for the failure message; a few suffice.
 class Problems {
 public:
@@ -121,6 +156,24 @@ TEST(Concurrency, ReadersSeeOneVersionOfTheFilesOrTheFallbackWhileTheApplication
         for (const std::string& locale : displayLocales) expectedTexts.push_back(textsFor(locale, bundle));
     }
 
+    // A Live Activity during its rest, with buttons, and the message of the intent behind one of them
+    // in the phone's language.
+    platform::Environment activityEnvironment = environment;
+    activityEnvironment.now = platform::Date{760001250};
+    const WorkoutActivityState state =
+        decode<WorkoutActivityState>(*platform::readWholeFile(testing::sourcePath("examples/states/rest-between-sets.json")))
+            .value();
+    const ActivityContext context{NativeWorkoutActivityAttributes::from(state), state, false};
+    const std::string expectedPresentations = presentationsWithoutAccent(context, activityEnvironment);
+    const TarnwellWorkoutActivityIntent skip(*command(state, WorkoutActivityAction::skipRest, activityEnvironment.now));
+    const std::vector<std::string> phoneLocales{"en_US", "de_DE", "fr_FR", "es", "it"};
+    std::vector<std::string> expectedMessages;
+    for (const std::string& locale : phoneLocales) {
+        platform::Environment phone = activityEnvironment;
+        phone.localeIdentifier = locale;
+        expectedMessages.push_back(errorDescription(skip.perform(), phone));
+    }
+
     Problems problems;
     std::atomic<bool> rewriting = true;
     // What the host asks, each request checked against what some version of the files allows.
@@ -151,7 +204,20 @@ TEST(Concurrency, ReadersSeeOneVersionOfTheFilesOrTheFallbackWhileTheApplication
             const TodayEntry entry = TodayProvider().placeholder(environment);
             if (!entry.day || entry.day->title != "Upper body") problems.add("a placeholder without the sample day");
         },
-        // Live Activity rendering and the intent's perform join the requests here.
+        [&](int) {
+            if (presentationsWithoutAccent(context, activityEnvironment) != expectedPresentations) {
+                problems.add("Live Activity presentations that differ in more than the accent");
+            }
+        },
+        [&](int round) {
+            const std::size_t which = static_cast<std::size_t>(round) % phoneLocales.size();
+            platform::Environment phone = activityEnvironment;
+            phone.localeIdentifier = phoneLocales[which];
+            const WorkoutActivityIntentError error = skip.perform();
+            if (error != WorkoutActivityIntentError::unavailable || errorDescription(error, phone) != expectedMessages[which]) {
+                problems.add("the intent's answer in " + phoneLocales[which]);
+            }
+        },
     };
 
     std::vector<std::thread> readers;
