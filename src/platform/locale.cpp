@@ -60,8 +60,10 @@ std::string readDecimalSeparator(const std::string& identifier) {
 }  // namespace
 
 // ICU's locale data is costly to load and never changes while the process runs, so each identifier
-// is resolved once.
+// is resolved once. Identifiers come from the states the application publishes; past a few hundred
+// the rest are resolved every time rather than held without bound.
 Locale::Locale(std::string_view identifier) {
+    constexpr std::size_t remembered = 256;
     static std::mutex mutex;
     static std::unordered_map<std::string, Locale> resolved;
     const std::string requested(identifier);
@@ -76,7 +78,7 @@ Locale::Locale(std::string_view identifier) {
     languageCode_ = languageOf(identifier_);
     decimalSeparator_ = readDecimalSeparator(identifier_);
     const std::lock_guard lock(mutex);
-    resolved.try_emplace(requested, *this);
+    if (resolved.size() < remembered) resolved.try_emplace(requested, *this);
 }
 
 }  // namespace tarnwell::platform

@@ -30,12 +30,24 @@ TEST(Locale, FollowsICUsIdentifiersAndNumberSymbols) {
         {"_DE", "_DE", std::nullopt, "."},
         {std::string_view("de\0CH", 5), "", std::nullopt, "."},
     };
-    for (const Case& c : cases) {
-        const Locale locale(c.given);
-        EXPECT_EQ(locale.identifier(), c.identifier) << c.given;
-        EXPECT_EQ(locale.languageCode(), c.language) << c.given;
-        EXPECT_EQ(locale.decimalSeparator(), c.decimalSeparator) << c.given;
+    // The second pass answers from what the first one resolved.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            const Locale locale(c.given);
+            EXPECT_EQ(locale.identifier(), c.identifier) << c.given;
+            EXPECT_EQ(locale.languageCode(), c.language) << c.given;
+            EXPECT_EQ(locale.decimalSeparator(), c.decimalSeparator) << c.given;
+        }
     }
+}
+
+TEST(Locale, ResolvesAsManyIdentifiersAsItIsGiven) {
+    for (int i = 0; i < 1000; ++i) {
+        const Locale locale("fr_CA@x=" + std::to_string(i));
+        ASSERT_EQ(locale.languageCode(), "fr") << i;
+        ASSERT_EQ(locale.decimalSeparator(), ",") << i;
+    }
+    EXPECT_EQ(Locale("de_CH").decimalSeparator(), ".");
 }
 
 TEST(Locale, AnyTextMakesALocale) {
