@@ -22,23 +22,33 @@ std::optional<UDate> toUDate(Date date) {
 
 Date fromUDate(UDate milliseconds) { return Date::fromUnixSeconds(milliseconds / 1000.0); }
 
-// A fresh calendar per operation: ICU calendars carry mutable fields and are not shareable.
-std::unique_ptr<icu::GregorianCalendar> makeCalendar(const icu::TimeZone& zone, Date date) {
-    const std::optional<UDate> milliseconds = toUDate(date);
-    if (!milliseconds) return nullptr;
+std::shared_ptr<const icu::GregorianCalendar> makePrototype(const icu::TimeZone& zone) {
     UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
+    auto calendar = std::make_shared<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
     if (U_FAILURE(status)) return nullptr;
     // Gregorian rules for every date, as for the phone's calendar, with no switch to Julian in 1582.
     calendar->setGregorianChange(-std::numeric_limits<double>::max(), status);
     calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
     calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    if (U_FAILURE(status)) return nullptr;
+    return calendar;
+}
+
+// A calendar of its own for one operation, set to `date`.
+std::unique_ptr<icu::Calendar> makeCalendar(const icu::GregorianCalendar* prototype, Date date) {
+    const std::optional<UDate> milliseconds = toUDate(date);
+    if (prototype == nullptr || !milliseconds) return nullptr;
+    std::unique_ptr<icu::Calendar> calendar(prototype->clone());
+    if (!calendar) return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
     calendar->setTime(*milliseconds, status);
     if (U_FAILURE(status)) return nullptr;
     return calendar;
 }
 
 }  // namespace
+
+Calendar::Calendar(std::shared_ptr<const icu::TimeZone> zone) : zone_(std::move(zone)), prototype_(makePrototype(*zone_)) {}
 
 std::optional<Calendar> Calendar::inTimeZone(std::string_view identifier) {
     const icu::UnicodeString name = icu::UnicodeString::fromUTF8(icu::StringPiece(identifier.data(), static_cast<int32_t>(identifier.size())));
@@ -48,8 +58,8 @@ std::optional<Calendar> Calendar::inTimeZone(std::string_view identifier) {
 }
 
 Calendar Calendar::utc() {
-    static const std::shared_ptr<const icu::TimeZone> zone(icu::TimeZone::createTimeZone("UTC"));
-    return Calendar(zone);
+    static const Calendar calendar(std::shared_ptr<const icu::TimeZone>(icu::TimeZone::createTimeZone("UTC")));
+    return calendar;
 }
 
 std::string Calendar::timeZoneIdentifier() const {
@@ -61,7 +71,7 @@ std::string Calendar::timeZoneIdentifier() const {
 }
 
 std::optional<Date> Calendar::startOfDay(Date date) const {
-    auto calendar = makeCalendar(*zone_, date);
+    auto calendar = makeCalendar(prototype_.get(), date);
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     const int32_t era = calendar->get(UCAL_ERA, status);
@@ -78,7 +88,7 @@ std::optional<Date> Calendar::startOfDay(Date date) const {
 }
 
 std::optional<std::int64_t> Calendar::dayNumber(Date date) const {
-    auto calendar = makeCalendar(*zone_, date);
+    auto calendar = makeCalendar(prototype_.get(), date);
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     // The Julian day number counts local calendar days without a break across eras.
@@ -93,7 +103,7 @@ bool Calendar::isDateInSameDay(Date date, Date other) const {
 }
 
 std::optional<Date> Calendar::addingOneDay(Date date) const {
-    auto calendar = makeCalendar(*zone_, date);
+    auto calendar = makeCalendar(prototype_.get(), date);
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     calendar->add(UCAL_DATE, 1, status);

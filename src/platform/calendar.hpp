@@ -11,6 +11,7 @@
 #include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
+class GregorianCalendar;
 class TimeZone;
 U_NAMESPACE_END
 
@@ -40,9 +41,12 @@ public:
     std::optional<Date> addingOneDay(Date date) const;
 
 private:
-    explicit Calendar(std::shared_ptr<const icu::TimeZone> zone) : zone_(std::move(zone)) {}
+    explicit Calendar(std::shared_ptr<const icu::TimeZone> zone);
 
     std::shared_ptr<const icu::TimeZone> zone_;
+    // Set up once with the zone and the rules; each operation works on a copy, as ICU calendars
+    // change as they compute, and copying skips loading the locale's week data again.
+    std::shared_ptr<const icu::GregorianCalendar> prototype_;
 };
 
 }  // namespace tarnwell::platform
