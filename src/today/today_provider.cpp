@@ -108,6 +108,7 @@ platform::Timeline<TodayEntry> TodayProvider::timeline(const platform::Environme
 
     platform::Timeline<TodayEntry> timeline;
     timeline.policy = platform::TimelineReloadPolicy::never;
+    timeline.entries.reserve(snapshot.days.size() + 2);
     timeline.entries.push_back(entryAt(environment.now));
 
     const std::optional<platform::Date> todayStart = calendar.startOfDay(environment.now);
