@@ -206,10 +206,12 @@ void ObjectReader::visitArray(std::string_view key, Visit visit) {
 }
 
 std::optional<DecodeError> readDocument(std::string_view bytes, void (*visit)(void*, ObjectReader&), void* context) {
-    // One parser per thread keeps its buffers between documents, as long as they stay small: a
-    // parser's buffers grow to the largest document it has read, so a large one, or a nested
-    // read, gets a parser of its own that goes with it.
-    constexpr std::size_t largestSharedDocument = 1 << 20;
+    // One parser per thread keeps its buffers between documents: allocating them afresh faults in
+    // their pages again at every request, several times the cost of the parse on a large snapshot.
+    // The buffers grow to the largest document read, so they are kept only up to 4 MB (a Today
+    // snapshot of some 15,000 days; what stays resident is a few times that). A larger document,
+    // or a nested read, gets a parser of its own that goes with it.
+    constexpr std::size_t largestSharedDocument = 4 << 20;
     thread_local simdjson::dom::parser sharedParser;
     thread_local bool sharedParserBusy = false;
     std::optional<simdjson::dom::parser> ownParser;
