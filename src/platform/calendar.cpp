@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace tarnwell::platform {
 
@@ -22,9 +23,9 @@ std::optional<UDate> toUDate(Date date) {
 
 Date fromUDate(UDate milliseconds) { return Date::fromUnixSeconds(milliseconds / 1000.0); }
 
-std::shared_ptr<const icu::GregorianCalendar> makePrototype(const icu::TimeZone& zone) {
+std::unique_ptr<icu::GregorianCalendar> makePrototype(const icu::TimeZone& zone) {
     UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_shared<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
+    auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
     if (U_FAILURE(status)) return nullptr;
     // Gregorian rules for every date, as for the phone's calendar, with no switch to Julian in 1582.
     calendar->setGregorianChange(-std::numeric_limits<double>::max(), status);
@@ -48,30 +49,46 @@ std::unique_ptr<icu::Calendar> makeCalendar(const icu::GregorianCalendar* protot
 
 }  // namespace
 
-Calendar::Calendar(std::shared_ptr<const icu::TimeZone> zone) : zone_(std::move(zone)), prototype_(makePrototype(*zone_)) {}
+// Each operation works on a copy of the prototype, as ICU calendars change as they compute; copying
+// skips loading the locale's week data again. Made on first use: a call that needs no calendar
+// day loads nothing.
+struct Calendar::Zone {
+    std::unique_ptr<const icu::TimeZone> zone;
+    std::once_flag once;
+    std::unique_ptr<const icu::GregorianCalendar> prototype;
+};
+
+Calendar::Calendar(std::unique_ptr<const icu::TimeZone> zone) : zone_(std::make_shared<Zone>()) {
+    zone_->zone = std::move(zone);
+}
+
+const icu::GregorianCalendar* Calendar::prototype() const {
+    std::call_once(zone_->once, [zone = zone_.get()] { zone->prototype = makePrototype(*zone->zone); });
+    return zone_->prototype.get();
+}
 
 std::optional<Calendar> Calendar::inTimeZone(std::string_view identifier) {
     const icu::UnicodeString name = icu::UnicodeString::fromUTF8(icu::StringPiece(identifier.data(), static_cast<int32_t>(identifier.size())));
-    std::shared_ptr<const icu::TimeZone> zone(icu::TimeZone::createTimeZone(name));
+    std::unique_ptr<const icu::TimeZone> zone(icu::TimeZone::createTimeZone(name));
     if (!zone || *zone == icu::TimeZone::getUnknown()) return std::nullopt;
     return Calendar(std::move(zone));
 }
 
 Calendar Calendar::utc() {
-    static const Calendar calendar(std::shared_ptr<const icu::TimeZone>(icu::TimeZone::createTimeZone("UTC")));
+    static const Calendar calendar(std::unique_ptr<const icu::TimeZone>(icu::TimeZone::createTimeZone("UTC")));
     return calendar;
 }
 
 std::string Calendar::timeZoneIdentifier() const {
     icu::UnicodeString id;
-    zone_->getID(id);
+    zone_->zone->getID(id);
     std::string text;
     id.toUTF8String(text);
     return text;
 }
 
 std::optional<Date> Calendar::startOfDay(Date date) const {
-    auto calendar = makeCalendar(prototype_.get(), date);
+    auto calendar = makeCalendar(prototype(), date);
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     const int32_t era = calendar->get(UCAL_ERA, status);
@@ -88,7 +105,7 @@ std::optional<Date> Calendar::startOfDay(Date date) const {
 }
 
 std::optional<std::int64_t> Calendar::dayNumber(Date date) const {
-    auto calendar = makeCalendar(prototype_.get(), date);
+    auto calendar = makeCalendar(prototype(), date);
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     // The Julian day number counts local calendar days without a break across eras.
@@ -103,7 +120,7 @@ bool Calendar::isDateInSameDay(Date date, Date other) const {
 }
 
 std::optional<Date> Calendar::addingOneDay(Date date) const {
-    auto calendar = makeCalendar(prototype_.get(), date);
+    auto calendar = makeCalendar(prototype(), date);
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     calendar->add(UCAL_DATE, 1, status);

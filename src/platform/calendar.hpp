@@ -41,12 +41,12 @@ public:
     std::optional<Date> addingOneDay(Date date) const;
 
 private:
-    explicit Calendar(std::shared_ptr<const icu::TimeZone> zone);
+    struct Zone;
+    explicit Calendar(std::unique_ptr<const icu::TimeZone> zone);
+    // The zone's calendar, set up with the rules at the first operation that needs one.
+    const icu::GregorianCalendar* prototype() const;
 
-    std::shared_ptr<const icu::TimeZone> zone_;
-    // Set up once with the zone and the rules; each operation works on a copy, as ICU calendars
-    // change as they compute, and copying skips loading the locale's week data again.
-    std::shared_ptr<const icu::GregorianCalendar> prototype_;
+    std::shared_ptr<Zone> zone_;
 };
 
 }  // namespace tarnwell::platform
