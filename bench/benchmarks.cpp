@@ -100,12 +100,17 @@ void liveActivityCall(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * exampleState().size()));
 }
 
+// The example state with attributes made from it, decoded once.
+ActivityContext exampleContext() {
+    const WorkoutActivityState decoded = decode<WorkoutActivityState>(exampleState()).value();
+    return {NativeWorkoutActivityAttributes::from(decoded), decoded, false};
+}
+
 // The views of the same call without writing them: the lock screen and the Dynamic Island.
 void activityViews(benchmark::State& state) {
     const ActivityFolders folders;
     const TarnwellWorkoutActivityWidget widget;
-    const WorkoutActivityState decoded = decode<WorkoutActivityState>(exampleState()).value();
-    const ActivityContext context{NativeWorkoutActivityAttributes::from(decoded), decoded, false};
+    const ActivityContext context = exampleContext();
     for (auto _ : state) {
         benchmark::DoNotOptimize(widget.lockScreen(context, folders.environment));
         benchmark::DoNotOptimize(widget.dynamicIsland(context, folders.environment));
@@ -115,11 +120,8 @@ void activityViews(benchmark::State& state) {
 // The second reference: simdjson reading what the call writes, the five presentations as JSON.
 void parseOutputReference(benchmark::State& state) {
     const ActivityFolders folders;
-    const TarnwellWorkoutActivityWidget widget;
-    const WorkoutActivityState decoded = decode<WorkoutActivityState>(exampleState()).value();
-    const ActivityContext context{NativeWorkoutActivityAttributes::from(decoded), decoded, false};
     platform::json::Writer writer;
-    host::writeActivity(writer, widget, context, folders.environment, "");
+    host::writeActivity(writer, TarnwellWorkoutActivityWidget{}, exampleContext(), folders.environment, "");
     const std::string output = writer.text();
     simdjson::dom::parser parser;
     for (auto _ : state) {
