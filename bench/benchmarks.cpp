@@ -7,11 +7,11 @@
 
 #include "activity/workout_activity_intent.hpp"
 #include "activity/workout_activity_widget.hpp"
-#include "host/activity_json.hpp"
+#include "host/cli/activity_json.hpp"
 #include "links/workout_activity_address.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/json_writer.hpp"
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 #include "today/today_provider.hpp"
 #include "today/today_snapshot_codec.hpp"
 

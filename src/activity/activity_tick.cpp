@@ -6,7 +6,7 @@
 #include "links/workout_url.hpp"
 #include "model/commands.hpp"
 #include "platform/ui/elements.hpp"
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 
 namespace tarnwell {
 

@@ -5,7 +5,7 @@
 #include "activity/palette.hpp"
 #include "model/commands.hpp"
 #include "platform/ui/elements.hpp"
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 
 #include <array>
 

@@ -14,7 +14,7 @@
 #include "model/derivations.hpp"
 #include "platform/ui/elements.hpp"
 #include "platform/unicode_text.hpp"
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 
 namespace tarnwell {
 

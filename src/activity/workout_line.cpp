@@ -9,7 +9,7 @@
 #include "model/derivations.hpp"
 #include "platform/localized_string.hpp"
 #include "platform/ui/elements.hpp"
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include "platform/file_read.hpp"
 #include "platform/localized_string.hpp"
 #include "platform/string_format.hpp"
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 #include "today/today_snapshot_codec.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "host/device_frames.hpp"
+#include "host/html/device_frames.hpp"
 #include "platform/ui/elements.hpp"
 
 #include <gtest/gtest.h>

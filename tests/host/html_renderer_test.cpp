@@ -1,7 +1,7 @@
-#include "host/css_values.hpp"
-#include "host/html_escape.hpp"
-#include "host/html_renderer.hpp"
-#include "host/timer_values.hpp"
+#include "host/html/css_values.hpp"
+#include "host/html/html_escape.hpp"
+#include "host/html/html_renderer.hpp"
+#include "host/html/timer_values.hpp"
 #include "platform/ui/elements.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "host/preview_server.hpp"
+#include "host/preview/preview_server.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
 

@@ -1,4 +1,4 @@
-#include "host/time_argument.hpp"
+#include "host/phone/time_argument.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/host_environment.hpp"
+#include "host/phone/host_environment.hpp"
 #include "support/extension_folders.hpp"
 #include "support/host_run.hpp"
 

@@ -1,4 +1,4 @@
-#include "shell/extension_entry.hpp"
+#include "extension/extension_entry.hpp"
 #include "support/host_run.hpp"
 
 #include <gtest/gtest.h>

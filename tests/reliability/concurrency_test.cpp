@@ -11,7 +11,7 @@
 #include "platform/file_read.hpp"
 #include "platform/json_writer.hpp"
 #include "platform/ui/element_json.hpp"
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
 #include "text/captured_output_localization.hpp"

@@ -2,7 +2,7 @@
 // Today widget's one entry without a day and the green accent. Damage that touches one file only
 // is tested beside its reader (tests/today/, tests/shell/).
 
-#include "shell/shared_container.hpp"
+#include "container/shared_container.hpp"
 #include "support/extension_folders.hpp"
 #include "today/today_provider.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/cli.hpp"
+#include "host/cli/cli.hpp"
 
 #include <sstream>
 #include <string>

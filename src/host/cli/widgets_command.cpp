@@ -1,0 +1,45 @@
+#include "host/cli/commands.hpp"
+#include "host/phone/host_environment.hpp"
+#include "platform/json_writer.hpp"
+#include "extension/extension_entry.hpp"
+
+#include <ostream>
+
+namespace tarnwell::host {
+
+int widgets(const HostOptions& options, Streams streams) {
+    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
+    if (!environment) return exitUsage;
+    platform::json::Writer writer;
+    writer.beginObject().key("widgets").beginArray();
+    extensionMain([&](const TarnwellWorkoutActivityWidgetBundle& bundle) {
+        for (const ExtensionWidget& widget : bundle.body()) {
+            writer.beginObject();
+            if (const auto* today = std::get_if<TodayWidget>(&widget)) {
+                writer.key("type").string("TodayWidget").key("kind").string(TodayWidget::kind);
+                writer.key("families").beginArray();
+                for (const platform::WidgetFamily family : today->supportedFamilies()) {
+                    writer.string(platform::rawValue(family));
+                }
+                writer.endArray();
+                writer.key("displayName").string(today->displayName(*environment));
+                writer.key("description").string(today->description(*environment));
+                writer.key("contentMarginsDisabled").boolean(today->contentMarginsDisabled());
+            } else {
+                writer.key("type").string("TarnwellWorkoutActivityWidget");
+                writer.key("attributes").string("NativeWorkoutActivityAttributes");
+            }
+            writer.endObject();
+        }
+    });
+    writer.endArray().key("intents").beginArray();
+    for (const DeclaredIntent& intent : declaredIntents()) {
+        writer.beginObject().key("type").string(intent.type).key("title").string(intent.title(*environment));
+        writer.endObject();
+    }
+    writer.endArray().endObject();
+    streams.out << writer.text() << '\n';
+    return exitSuccess;
+}
+
+}  // namespace tarnwell::host

@@ -1,7 +1,0 @@
-#include "host/cli.hpp"
-
-#include <iostream>
-
-int main(int argc, char** argv) {
-    return tarnwell::host::run(argc, argv, {std::cin, std::cout, std::cerr});
-}

@@ -1,0 +1,73 @@
+#include "host/phone/host_environment.hpp"
+
+#include "host/phone/bundle_location.hpp"
+#include "host/phone/demo_container.hpp"
+#include "host/phone/time_argument.hpp"
+
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <cstdlib>
+#include <ostream>
+
+namespace tarnwell::host {
+
+namespace {
+
+std::optional<platform::Calendar> hostCalendar(const HostOptions& options) {
+    if (options.timeZone) return platform::Calendar::inTimeZone(*options.timeZone);
+    // ICU reads TZ and falls back to the system's zone.
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
+    std::string identifier;
+    if (zone) {
+        icu::UnicodeString id;
+        zone->getID(id);
+        id.toUTF8String(identifier);
+    }
+    return platform::Calendar::inTimeZone(identifier).value_or(platform::Calendar::utc());
+}
+
+}  // namespace
+
+std::string localeFromPOSIX(const char* lcAll, const char* lang) {
+    const char* setting = lcAll != nullptr && *lcAll != '\0' ? lcAll : lang;
+    std::string locale = setting != nullptr ? setting : "";
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX") return "en";
+    return locale;
+}
+
+std::optional<platform::Environment> makeEnvironment(const HostOptions& options, Streams streams) {
+    platform::Environment environment;
+    const std::optional<platform::Date> now = options.now ? parseTimeArgument(*options.now) : currentDate();
+    if (!now) {
+        streams.err << "--now: not a time\n";
+        return std::nullopt;
+    }
+    environment.now = *now;
+    const std::optional<platform::Calendar> calendar = hostCalendar(options);
+    if (!calendar) {
+        streams.err << "--time-zone: unknown time zone " << *options.timeZone << '\n';
+        return std::nullopt;
+    }
+    environment.calendar = *calendar;
+    environment.localeIdentifier =
+        options.locale ? *options.locale : localeFromPOSIX(std::getenv("LC_ALL"), std::getenv("LANG"));
+    environment.mainBundlePath = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
+
+    if (options.containers) {
+        environment.containers = platform::Containers(*options.containers);
+    } else if (!options.bundle) {
+        // A plan around the host's today, written afresh so the Today widget has something to show on any date.
+        const std::filesystem::path demo = environment.mainBundlePath.parent_path() / "demo-containers";
+        std::string error;
+        if (!writeDemoContainer(demo, environment, error)) {
+            streams.err << "demo container: " << error << '\n';
+        }
+        environment.containers = platform::Containers(demo);
+    }
+    // A bundle of one's own without containers: no container, as on a phone without the group.
+    return environment;
+}
+
+}  // namespace tarnwell::host

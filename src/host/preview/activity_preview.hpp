@@ -1,0 +1,23 @@
+#pragma once
+
+#include "activity/workout_activity_widget.hpp"
+#include "host/html/html_renderer.hpp"
+#include "host/preview/preview_page.hpp"
+#include "platform/environment.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+
+// The Live Activity's presentations for the context as device frames: `presentation` is
+// "lock-screen", "expanded", "compact-leading", "compact-trailing" or "minimal", or empty for all.
+std::vector<std::string> activityFrames(const ActivityContext& context, const std::string& presentation,
+                                        const platform::Environment& environment, const HTMLRenderOptions& options);
+
+// A state file as a gallery row, read afresh: every presentation for attributes made from the
+// state, or why there is none.
+PreviewItem activityPreviewItem(const std::string& stateFile, bool stale, const platform::Environment& environment,
+                                const HTMLRenderOptions& options);
+
+}  // namespace tarnwell::host

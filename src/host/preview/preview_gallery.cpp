@@ -1,0 +1,46 @@
+#include "host/preview/preview_gallery.hpp"
+
+#include "host/preview/activity_preview.hpp"
+#include "host/preview/today_preview.hpp"
+#include "host/phone/today_request.hpp"
+#include "container/shared_container.hpp"
+
+namespace tarnwell::host {
+
+namespace {
+
+PreviewSection todaySection(const platform::Environment& environment, const HTMLRenderOptions& options) {
+    PreviewSection section;
+    section.title = "Today widget: timeline";
+    const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
+    section.note = snapshot ? "From " + snapshot->string() + ", read at this request."
+                            : "The bundle names no application group, so the widget has no snapshot file.";
+    section.items = todayPreviewItems(todayEntries("timeline", false, environment),
+                                      {platform::WidgetFamily::systemSmall, platform::WidgetFamily::systemMedium},
+                                      environment, options);
+    return section;
+}
+
+PreviewSection activitySection(const platform::Environment& environment, const GalleryRequest& request,
+                               const HTMLRenderOptions& options) {
+    PreviewSection section;
+    section.title = "Live Activity";
+    section.note = std::string("Each state with attributes made from it") +
+                   (request.stale ? ", published long enough ago to be stale." : ".");
+    for (const std::string& file : request.stateFiles) {
+        section.items.push_back(activityPreviewItem(file, request.stale, environment, options));
+    }
+    return section;
+}
+
+}  // namespace
+
+std::vector<PreviewSection> gallerySections(const platform::Environment& environment, const GalleryRequest& request,
+                                            const HTMLRenderOptions& options) {
+    std::vector<PreviewSection> sections;
+    if (!request.stateFiles.empty()) sections.push_back(activitySection(environment, request, options));
+    sections.push_back(todaySection(environment, options));
+    return sections;
+}
+
+}  // namespace tarnwell::host

@@ -1,0 +1,47 @@
+#pragma once
+
+// The preview page: sections of labelled rows of device frames, with the stylesheet, the fonts and
+// the page script, and on the served gallery the control that sets the moment shown.
+
+#include "host/preview/preview_fonts.hpp"
+#include "platform/date.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+
+// One row: what it shows (a state file, a timeline entry's date) and its device frames
+// (device_frames.hpp), or why it shows none.
+struct PreviewItem {
+    std::string label;
+    std::vector<std::string> frames;
+    std::optional<std::string> error;
+};
+
+struct PreviewSection {
+    std::string title;
+    std::string note;
+    std::vector<PreviewItem> items;
+};
+
+// The served gallery's control: the moment and the stale flag it asked for, as the query gave them.
+struct PreviewControl {
+    std::string now;
+    bool stale = false;
+};
+
+struct PreviewPage {
+    std::string title;
+    // The moment the page shows; its timers run on from it.
+    platform::Date now;
+    std::string nowLabel;
+    std::optional<PreviewControl> control;
+    FontSource fonts = FontSource::served;
+    std::vector<PreviewSection> sections;
+};
+
+std::string previewPageHTML(const PreviewPage& page);
+
+}  // namespace tarnwell::host

@@ -1,0 +1,116 @@
+#include "host/preview/preview_server.hpp"
+
+#include "host/html/bundle_image.hpp"
+#include "host/html/date_label.hpp"
+#include "host/phone/intent_answer.hpp"
+#include "host/preview/preview_fonts.hpp"
+#include "host/preview/preview_gallery.hpp"
+#include "host/preview/preview_page.hpp"
+#include "host/preview/render_options.hpp"
+#include "host/phone/time_argument.hpp"
+#include "platform/file_read.hpp"
+
+#include <dlfcn.h>
+
+#include <mutex>
+
+namespace tarnwell::host {
+
+namespace {
+
+bool isSet(const std::string& flag) { return flag == "1" || flag == "true" || flag == "on"; }
+
+PreviewResponse fileResponse(const std::optional<std::string>& bytes, const char* contentType, const char* missing) {
+    return bytes ? PreviewResponse{200, contentType, *bytes} : PreviewResponse{404, "text/plain; charset=utf-8", missing};
+}
+
+// The HTTP module, loaded once and kept for the life of the process: the libraries it brings may
+// register handlers that run at exit.
+MakePreviewTransport loadTransportModule(std::optional<std::string>& problem) {
+    static std::mutex mutex;
+    static MakePreviewTransport make = nullptr;
+    static std::string loadError;
+    const std::lock_guard lock(mutex);
+    if (make == nullptr && loadError.empty()) {
+        void* module = dlopen(TARNWELL_PREVIEW_TRANSPORT, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (module != nullptr) make = reinterpret_cast<MakePreviewTransport>(dlsym(module, makePreviewTransportSymbol));
+        if (make == nullptr) {
+            const char* error = dlerror();
+            loadError = std::string("the preview's HTTP module cannot be loaded: ") +
+                        (error != nullptr ? error : TARNWELL_PREVIEW_TRANSPORT);
+        }
+    }
+    if (make == nullptr) problem = loadError;
+    return make;
+}
+
+}  // namespace
+
+PreviewResponse galleryResponse(const PreviewSource& source, const std::optional<std::string>& now, bool stale) {
+    platform::Environment environment = source.environment;
+    if (!source.fixedNow) environment.now = currentDate();
+    if (now && !now->empty()) {
+        const std::optional<platform::Date> asked = parseTimeArgument(*now);
+        if (!asked) {
+            return {400, "text/plain; charset=utf-8",
+                    "now: not a time: seconds since 2001 or ISO 8601 with a zone, such as 2025-01-31T07:27:30Z\n"};
+        }
+        environment.now = *asked;
+    }
+    PreviewPage page;
+    page.title = "Tarnwell widget preview";
+    page.now = environment.now;
+    page.nowLabel = dateLabel(environment.now, environment.calendar) + (stale ? ", with the states stale" : "");
+    page.control = PreviewControl{now.value_or(""), stale};
+    page.fonts = FontSource::served;
+    page.sections = gallerySections(environment, {source.stateFiles, stale}, servedRenderOptions(environment.now));
+    return {200, "text/html; charset=utf-8", previewPageHTML(page)};
+}
+
+struct PreviewServer::Server {
+    PreviewSource source;
+    PreviewRoutes routes;
+    std::optional<std::string> problem;
+    std::unique_ptr<PreviewTransport> transport;
+};
+
+PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Server>()) {
+    server_->source = std::move(source);
+    const PreviewSource& shown = server_->source;
+    server_->routes.gallery = [&shown](const std::optional<std::string>& now, const std::string& stale) {
+        return galleryResponse(shown, now, isSet(stale));
+    };
+    server_->routes.bundleImage = [&shown](const std::string& name) {
+        const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, name);
+        return fileResponse(file ? platform::readWholeFile(*file) : std::nullopt, "image/png", "no such image\n");
+    };
+    server_->routes.font = [](const std::string& file) {
+        return fileResponse(servedFont(file), "font/ttf", "no such font\n");
+    };
+    server_->routes.intent = [&shown](const std::string& body) {
+        platform::Environment environment = shown.environment;
+        if (!shown.fixedNow) environment.now = currentDate();
+        return PreviewResponse{200, "application/json", intentAnswerJSON(performIntent(body, environment))};
+    };
+    if (const MakePreviewTransport make = loadTransportModule(server_->problem)) {
+        server_->transport.reset(make(&server_->routes));
+        if (!server_->transport) server_->problem = "the preview's HTTP module could not make a server";
+    }
+}
+
+PreviewServer::~PreviewServer() = default;
+
+const std::optional<std::string>& PreviewServer::unavailable() const { return server_->problem; }
+
+std::optional<int> PreviewServer::bind(int port) {
+    if (!server_->transport) return std::nullopt;
+    return server_->transport->bind(previewHost, port);
+}
+
+bool PreviewServer::run() { return server_->transport && server_->transport->run(); }
+
+void PreviewServer::stop() {
+    if (server_->transport) server_->transport->stop();
+}
+
+}  // namespace tarnwell::host

@@ -1,0 +1,52 @@
+#pragma once
+
+// The preview gallery over HTTP, on the loopback interface only: the page at "/", the bundle's
+// images under "/bundle/", the stand-in fonts under "/fonts/", and "POST /intent", which performs a
+// tapped button's intent with the payload in the request's body.
+
+#include "host/preview/preview_transport.hpp"
+#include "platform/environment.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+
+struct PreviewSource {
+    // The world of every request; its time is the clock's at each request unless `fixedNow`.
+    platform::Environment environment;
+    bool fixedNow = false;
+    std::vector<std::string> stateFiles;
+};
+
+// The gallery for one request: `now` (seconds since 2001 or ISO 8601; none or empty: the source's
+// time) and the stale flag, as the page's control sends them.
+PreviewResponse galleryResponse(const PreviewSource& source, const std::optional<std::string>& now, bool stale);
+
+// The address the server listens on.
+inline constexpr const char* previewHost = "127.0.0.1";
+
+class PreviewServer {
+public:
+    explicit PreviewServer(PreviewSource source);
+    ~PreviewServer();
+    PreviewServer(const PreviewServer&) = delete;
+    PreviewServer& operator=(const PreviewServer&) = delete;
+
+    // Why the server cannot serve at all (its HTTP module cannot be loaded); none when it can.
+    const std::optional<std::string>& unavailable() const;
+    // Binds to `previewHost` at `port`, or at a free port for 0; the port, or none when it cannot.
+    std::optional<int> bind(int port);
+    // Serves until `stop`; false when it could not serve at all.
+    bool run();
+    // From any thread; `run` returns soon after.
+    void stop();
+
+private:
+    struct Server;
+    std::unique_ptr<Server> server_;
+};
+
+}  // namespace tarnwell::host

@@ -1,0 +1,85 @@
+#include "container/shared_container.hpp"
+#include "support/extension_folders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace tarnwell {
+namespace {
+
+// Shared folders whose accent file can be rewritten.
+struct SharedFolders : testing::ExtensionFolders {
+    using ExtensionFolders::ExtensionFolders;
+    void writeAccent(std::string_view text) const { writeShared("Accent.txt", text); }
+};
+
+TEST(SharedContainer, TheGroupComesFromAStringThatBeginsWithGroupPrefix) {
+    struct Case {
+        std::string_view plistValue;
+        std::optional<std::string> group;
+    };
+    const Case cases[] = {
+        {"<string>group.com.tarnwell.app</string>", "group.com.tarnwell.app"},
+        {"<string>group.</string>", "group."},
+        {"<string> group.x</string>", std::nullopt},
+        {"<string>Group.com.tarnwell.app</string>", std::nullopt},
+        {"<string>com.tarnwell.app</string>", std::nullopt},
+        {"<string>group.$(TEAM).app</string>", std::nullopt},
+        {"<integer>7</integer>", std::nullopt},
+        {"<date>2026-01-05T00:00:00Z</date>", std::nullopt},
+        {"<array><string>group.com.tarnwell.app</string></array>", std::nullopt},
+        {"<dict><key>group.</key><string>group.</string></dict>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const SharedFolders shared(c.plistValue);
+        EXPECT_EQ(appGroupIdentifier(shared.environment), c.group) << c.plistValue;
+    }
+}
+
+TEST(SharedContainer, TheSnapshotLiesInTheSharedFolderOfTheContainer) {
+    const SharedFolders shared;
+    EXPECT_EQ(todaySnapshotURL(shared.environment), shared.sharedFolder() / "TodayWidget.json");
+
+    const SharedFolders unknownGroup("<string>group.other</string>");
+    EXPECT_FALSE(todaySnapshotURL(unknownGroup.environment));
+    const SharedFolders escaping("<string>group./../../etc</string>");
+    EXPECT_FALSE(todaySnapshotURL(escaping.environment));
+    platform::Environment noBundle;
+    EXPECT_FALSE(todaySnapshotURL(noBundle));
+}
+
+TEST(SharedContainer, AccentIsExactlyOneOfTheNamesOrGreen) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"gold", "gold"},         {"pink", "pink"},       {"blue", "blue"},          {"green", "green"},
+        {"gold\n", "green"},      {" gold", "green"},     {"\xEF\xBB\xBFgold", "green"}, {"Gold", "green"},
+        {"gol\xFF", "green"},     {"", "green"},          {"purple", "green"},       {std::string_view("gold\0", 5), "green"},
+    };
+    const SharedFolders shared;
+    for (const auto& [text, name] : cases) {
+        shared.writeAccent(text);
+        EXPECT_EQ(accentName(shared.environment), name) << text;
+    }
+}
+
+TEST(SharedContainer, AccentColoursAndTheirFallbacks) {
+    const SharedFolders shared;
+    EXPECT_EQ(accentColour(shared.environment), ui::Colour::rgb255(124, 209, 27)) << "no accent file";
+    shared.writeAccent("pink");
+    EXPECT_EQ(accentColour(shared.environment), ui::Colour::rgb255(252, 152, 214));
+    shared.writeAccent("blue");
+    EXPECT_EQ(accentColour(shared.environment), ui::Colour::rgb255(159, 203, 255)) << "read again at every call";
+    shared.writeAccent("gold");
+    EXPECT_EQ(accentColour(shared.environment), ui::Colour::rgb255(255, 210, 63));
+
+    const std::filesystem::path accent = shared.sharedFolder() / "Accent.txt";
+    std::filesystem::remove(accent);
+    ASSERT_EQ(::mkfifo(accent.c_str(), 0600), 0);
+    EXPECT_EQ(accentName(shared.environment), "green") << "a FIFO is no accent and no wait";
+
+    const SharedFolders noGroup("<string>nogroup</string>");
+    EXPECT_EQ(accentName(noGroup.environment), "green");
+}
+
+}  // namespace
+}  // namespace tarnwell
