@@ -93,7 +93,7 @@ void liveActivityCall(benchmark::State& state) {
         const NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(decoded.value());
         const ActivityContext context{attributes, std::move(decoded.value()), false};
         platform::json::Writer writer;
-        host::writeActivity(writer, widget, context, folders.environment, "");
+        host::writeActivity(writer, widget, context, folders.environment, host::ActivityPresentation::all);
         benchmark::DoNotOptimize(writer.text().data());
         benchmark::ClobberMemory();
     }
@@ -121,7 +121,7 @@ void activityViews(benchmark::State& state) {
 void parseOutputReference(benchmark::State& state) {
     const ActivityFolders folders;
     platform::json::Writer writer;
-    host::writeActivity(writer, TarnwellWorkoutActivityWidget{}, exampleContext(), folders.environment, "");
+    host::writeActivity(writer, TarnwellWorkoutActivityWidget{}, exampleContext(), folders.environment, host::ActivityPresentation::all);
     const std::string output = writer.text();
     simdjson::dom::parser parser;
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/cli/cli.hpp"
+#include "host/cli/command_line.hpp"
 
 #include <sstream>
 #include <string>

@@ -1,27 +1,48 @@
-#include "host/cli/commands.hpp"
+#include "host/cli/command_table.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/input.hpp"
 #include "host/phone/intent_answer.hpp"
 
+#include <CLI/CLI.hpp>
+
+#include <memory>
 #include <ostream>
 
 namespace tarnwell::host {
 
-int intent(const HostOptions& options, const std::optional<std::string>& payload,
-           const std::optional<std::string>& payloadFile, Streams streams) {
-    if (payload.has_value() == payloadFile.has_value()) {
-        streams.err << "intent: needs either --payload or --payload-file\n";
-        return exitUsage;
+namespace {
+
+struct IntentArguments {
+    std::optional<std::string> payload;
+    std::optional<std::string> payloadFile;
+};
+
+int intent(const IntentArguments& arguments, const HostOptions& options, Streams streams) {
+    if (arguments.payload.has_value() == arguments.payloadFile.has_value()) {
+        return reportError({"intent: needs either --payload or --payload-file", exitUsage}, streams.err);
     }
-    std::optional<std::string> tapped = payload;
-    if (payloadFile) {
-        tapped = readInput(*payloadFile, streams);
-        if (!tapped) return exitNoResult;
+    std::string tapped;
+    if (arguments.payloadFile) {
+        HostResult<std::string> read = readInput(*arguments.payloadFile, streams.in);
+        if (!read) return reportError(read.error(), streams.err);
+        tapped = std::move(*read);
+    } else {
+        tapped = *arguments.payload;
     }
-    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
-    if (!environment) return exitUsage;
-    streams.out << intentAnswerJSON(performIntent(std::move(*tapped), *environment)) << '\n';
+    const HostResult<platform::Environment> environment = makeEnvironment(options);
+    if (!environment) return reportError(environment.error(), streams.err);
+    streams.out << intentAnswerJSON(performIntent(std::move(tapped), *environment)) << '\n';
     return exitSuccess;
+}
+
+}  // namespace
+
+CommandRun defineIntent(CLI::App& command) {
+    auto arguments = std::make_shared<IntentArguments>();
+    command.add_option("--payload", arguments->payload, "the workout command the button carries, as JSON");
+    command.add_option("--payload-file", arguments->payloadFile,
+                       "the same from a file, byte for byte, or - for standard input");
+    return [arguments](const HostOptions& options, Streams streams) { return intent(*arguments, options, streams); };
 }
 
 }  // namespace tarnwell::host

@@ -1,7 +1,12 @@
-#include "host/cli/cli.hpp"
+#include "host/cli/command_line.hpp"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return tarnwell::host::run(argc, argv, {std::cin, std::cout, std::cerr});
+    try {
+        return tarnwell::host::run(argc, argv, {std::cin, std::cout, std::cerr});
+    } catch (...) {
+        // Even writing the message failed; the status still says so.
+        return 1;
+    }
 }

@@ -1,9 +1,14 @@
-#include "host/cli/commands.hpp"
+#include "host/cli/command_table.hpp"
+#include "host/phone/demo_container.hpp"
+#include "host/phone/installed_paths.hpp"
+#include "host/phone/temporary_folder.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/preview/preview_server.hpp"
 
 #include <pthread.h>
 #include <signal.h>
+
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -17,11 +22,17 @@ namespace tarnwell::host {
 
 namespace {
 
-// The example states of the source tree, sorted by name.
+struct PreviewArguments {
+    int port = 8421;
+    std::vector<std::string> stateFiles;
+    std::vector<std::string> positionalStates;
+};
+
+// The example states, sorted by name.
 std::vector<std::string> exampleStates() {
     std::vector<std::string> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(TARNWELL_EXAMPLE_STATES, error), end; !error && it != end;
+    for (std::filesystem::directory_iterator it(exampleStatesPath(), error), end; !error && it != end;
          it.increment(error)) {
         if (it->path().extension() == ".json") files.push_back(it->path().string());
     }
@@ -29,11 +40,24 @@ std::vector<std::string> exampleStates() {
     return files;
 }
 
-}  // namespace
+int preview(const PreviewArguments& arguments, const HostOptions& options, Streams streams) {
+    HostResult<platform::Environment> environment = makeEnvironment(options);
+    if (!environment) return reportError(environment.error(), streams.err);
+    std::vector<std::string> stateFiles = arguments.stateFiles;
+    stateFiles.insert(stateFiles.end(), arguments.positionalStates.begin(), arguments.positionalStates.end());
+    const int port = arguments.port;
 
-int preview(const HostOptions& options, int port, const std::vector<std::string>& stateFiles, Streams streams) {
-    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
-    if (!environment) return exitUsage;
+    // Without containers of the user's, the Today widget shows a week of a plan around today, in a
+    // container of the preview's own that never touches the examples.
+    std::optional<TemporaryFolder> demo;
+    if (!options.containers && !options.bundle) {
+        demo.emplace();
+        std::string error = "no temporary folder";
+        if (demo->path().empty() || !writeDemoContainer(demo->path(), *environment, error)) {
+            return reportError({"preview: cannot write the demonstration container: " + error}, streams.err);
+        }
+        environment->containers = platform::Containers(demo->path());
+    }
 
     // SIGINT and SIGTERM go to one waiting thread, which stops the server; the server's own threads
     // inherit the blocked mask.
@@ -45,13 +69,12 @@ int preview(const HostOptions& options, int port, const std::vector<std::string>
 
     PreviewServer server({*environment, options.now.has_value(), stateFiles.empty() ? exampleStates() : stateFiles});
     if (const std::optional<std::string>& problem = server.unavailable()) {
-        streams.err << "preview: " << *problem << '\n';
-        return exitNoResult;
+        return reportError({"preview: " + *problem}, streams.err);
     }
     const std::optional<int> bound = server.bind(port);
     if (!bound) {
-        streams.err << "preview: cannot listen on " << previewHost << " port " << port << '\n';
-        return exitNoResult;
+        return reportError({"preview: cannot listen on " + std::string(previewHost) + " port " + std::to_string(port)},
+                           streams.err);
     }
     streams.out << "Preview at http://" << previewHost << ':' << *bound << "/ (Ctrl-C stops it)" << std::endl;
 
@@ -71,10 +94,21 @@ int preview(const HostOptions& options, int port, const std::vector<std::string>
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
     if (!served) {
-        streams.err << "preview: the server stopped with an error\n";
-        return exitNoResult;
+        return reportError({"preview: the server stopped with an error"}, streams.err);
     }
     return exitSuccess;
+}
+
+}  // namespace
+
+CommandRun definePreview(CLI::App& command) {
+    auto arguments = std::make_shared<PreviewArguments>();
+    command.add_option("--port", arguments->port, "the port; 0 picks a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
+    command.add_option("--state", arguments->stateFiles, "a Live Activity state file; repeat for more");
+    command.add_option("states", arguments->positionalStates, "more state files (default: the examples)");
+    return [arguments](const HostOptions& options, Streams streams) { return preview(*arguments, options, streams); };
 }
 
 }  // namespace tarnwell::host

@@ -1,21 +1,34 @@
-#include "host/preview/activity_preview.hpp"
-#include "host/cli/commands.hpp"
+#include "host/cli/activity_arguments.hpp"
+#include "host/cli/command_table.hpp"
+#include "host/cli/enum_choice.hpp"
 #include "host/html/date_label.hpp"
+#include "host/phone/activity_context_input.hpp"
 #include "host/phone/host_environment.hpp"
+#include "host/phone/today_request.hpp"
+#include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_page.hpp"
-#include "host/phone/record_input.hpp"
 #include "host/preview/render_options.hpp"
 #include "host/preview/today_preview.hpp"
-#include "host/phone/today_request.hpp"
-#include "model/activity_codec.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 
 namespace tarnwell::host {
 
 namespace {
+
+struct PageArguments {
+    std::string format = "html";
+    std::string output = "-";
+};
+
+struct RenderTodayArguments {
+    TodayRequest request = TodayRequest::placeholder;
+    platform::WidgetFamily family = platform::WidgetFamily::systemMedium;
+    bool preview = false;
+};
 
 int writePage(const PreviewPage& page, const std::string& output, Streams streams) {
     const std::string html = previewPageHTML(page);
@@ -26,56 +39,81 @@ int writePage(const PreviewPage& page, const std::string& output, Streams stream
     std::ofstream file(output, std::ios::binary | std::ios::trunc);
     file << html;
     file.close();
-    if (!file) {
-        streams.err << output << ": cannot write\n";
-        return exitNoResult;
-    }
+    if (!file) return reportError({output + ": cannot write"}, streams.err);
     return exitSuccess;
+}
+
+int renderActivity(const ActivityArguments& arguments, const PageArguments& page, const HostOptions& options,
+                   Streams streams) {
+    const HostResult<ActivityContext> context =
+        readActivityContext(arguments.stateFile, arguments.attributesFile, arguments.stale, streams.in);
+    if (!context) return reportError(context.error(), streams.err);
+    const HostResult<platform::Environment> environment = makeEnvironment(options);
+    if (!environment) return reportError(environment.error(), streams.err);
+    const bool all = arguments.presentation == ActivityPresentation::all;
+    PreviewPage result;
+    result.title = "Live Activity";
+    result.now = environment->now;
+    result.nowLabel = dateLabel(environment->now, environment->calendar) + (arguments.stale ? ", with the state stale" : "");
+    result.fonts = FontSource::embedded;
+    PreviewItem item;
+    item.label = arguments.stateFile == "-" ? std::string("standard input")
+                                            : std::filesystem::path(arguments.stateFile).filename().string();
+    item.frames = activityFrames(*context, arguments.presentation, *environment, standaloneRenderOptions(*environment));
+    result.sections.push_back(
+        {"Live Activity" + (all ? std::string() : ": " + std::string(platform::rawValue(arguments.presentation))), "", {item}});
+    return writePage(result, page.output, streams);
+}
+
+int renderToday(const RenderTodayArguments& arguments, const PageArguments& page, const HostOptions& options,
+                Streams streams) {
+    const HostResult<platform::Environment> environment = makeEnvironment(options);
+    if (!environment) return reportError(environment.error(), streams.err);
+    const std::string request(platform::rawValue(arguments.request));
+    const std::string family = arguments.family == platform::WidgetFamily::systemSmall ? "small" : "medium";
+    PreviewPage result;
+    result.title = "Today widget: " + request;
+    result.now = environment->now;
+    result.nowLabel = dateLabel(environment->now, environment->calendar);
+    result.fonts = FontSource::embedded;
+    PreviewSection section;
+    section.title = "Today widget: " + request + ", " + family;
+    section.items = todayPreviewItems(todayEntries(arguments.request, arguments.preview, *environment),
+                                      {arguments.family}, *environment, standaloneRenderOptions(*environment));
+    result.sections.push_back(std::move(section));
+    return writePage(result, page.output, streams);
+}
+
+void addPageArguments(CLI::App& command, PageArguments& page) {
+    command.add_option("--format", page.format, "the page's format")->capture_default_str()->check(CLI::IsMember({"html"}));
+    command.add_option("--output", page.output, "the file to write, or - for standard output")->capture_default_str();
 }
 
 }  // namespace
 
-int renderActivity(const HostOptions& options, const std::string& stateFile,
-                   const std::optional<std::string>& attributesFile, bool stale, const std::string& presentation,
-                   const std::string& output, Streams streams) {
-    const std::optional<WorkoutActivityState> state = readRecord<WorkoutActivityState>(stateFile, streams);
-    if (!state) return exitNoResult;
-    const std::optional<NativeWorkoutActivityAttributes> attributes =
-        attributesFile ? readRecord<NativeWorkoutActivityAttributes>(*attributesFile, streams)
-                       : NativeWorkoutActivityAttributes::from(*state);
-    if (!attributes) return exitNoResult;
-    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
-    if (!environment) return exitUsage;
-    PreviewPage page;
-    page.title = "Live Activity";
-    page.now = environment->now;
-    page.nowLabel = dateLabel(environment->now, environment->calendar) + (stale ? ", with the state stale" : "");
-    page.fonts = FontSource::embedded;
-    PreviewItem item;
-    item.label = stateFile == "-" ? std::string("standard input") : std::filesystem::path(stateFile).filename().string();
-    item.frames = activityFrames({*attributes, *state, stale}, presentation, *environment,
-                                 standaloneRenderOptions(*environment));
-    page.sections.push_back({"Live Activity" + (presentation.empty() ? std::string() : ": " + presentation), "", {item}});
-    return writePage(page, output, streams);
-}
+CommandRun defineRender(CLI::App& command) {
+    command.require_subcommand(1);
+    auto page = std::make_shared<PageArguments>();
 
-int renderToday(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
-                const std::string& output, Streams streams) {
-    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
-    if (!environment) return exitUsage;
-    const platform::WidgetFamily widgetFamily =
-        family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
-    PreviewPage page;
-    page.title = "Today widget: " + request;
-    page.now = environment->now;
-    page.nowLabel = dateLabel(environment->now, environment->calendar);
-    page.fonts = FontSource::embedded;
-    PreviewSection section;
-    section.title = "Today widget: " + request + ", " + family;
-    section.items = todayPreviewItems(todayEntries(request, preview, *environment), {widgetFamily}, *environment,
-                                      standaloneRenderOptions(*environment));
-    page.sections.push_back(std::move(section));
-    return writePage(page, output, streams);
+    auto activity = std::make_shared<ActivityArguments>();
+    CLI::App* activityCommand = command.add_subcommand("activity", "the Live Activity's presentations");
+    addActivityArguments(*activityCommand, *activity);
+    addPageArguments(*activityCommand, *page);
+
+    auto today = std::make_shared<RenderTodayArguments>();
+    CLI::App* todayCommand = command.add_subcommand("today", "the Today widget's entries");
+    todayCommand->add_option("request", today->request, "what the widget host asks for")
+        ->required()
+        ->transform(rawValueChoice<TodayRequest>());
+    todayCommand->add_option("--family", today->family, "the widget's size: small or medium (default)")
+        ->transform(widgetFamilyChoice());
+    todayCommand->add_flag("--preview", today->preview, "the host wants a preview for its widget gallery");
+    addPageArguments(*todayCommand, *page);
+
+    return [page, activity, today, activityCommand](const HostOptions& options, Streams streams) {
+        return activityCommand->parsed() ? renderActivity(*activity, *page, options, streams)
+                                         : renderToday(*today, *page, options, streams);
+    };
 }
 
 }  // namespace tarnwell::host

@@ -1,13 +1,20 @@
-#include "host/phone/bundle_location.hpp"
-#include "host/cli/commands.hpp"
+#include "host/cli/command_table.hpp"
+#include "host/phone/installed_paths.hpp"
 #include "platform/json_writer.hpp"
 #include "text/captured_output_localization.hpp"
 
+#include <CLI/CLI.hpp>
+
+#include <memory>
 #include <ostream>
 
 namespace tarnwell::host {
 
 namespace {
+
+struct StringsArguments {
+    std::string displayLocale = "en";
+};
 
 // The language folder of the table a text came from, "main" for a table at the bundle's top level,
 // "default" for the built-in English.
@@ -18,19 +25,14 @@ std::string sourceOf(const std::optional<std::filesystem::path>& table) {
     return "main";
 }
 
-}  // namespace
-
-int strings(const HostOptions& options, const std::string& displayLocale, Streams streams) {
+int strings(const StringsArguments& arguments, const HostOptions& options, Streams streams) {
     const std::filesystem::path folder = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
     // The phone's language only matters for a bundle that lacks both the display language and English.
     const std::optional<platform::Bundle> bundle = options.locale
                                                        ? platform::Bundle::open(folder, platform::Locale(*options.locale))
                                                        : platform::Bundle::open(folder);
-    if (!bundle) {
-        streams.err << folder.string() << ": not a bundle folder\n";
-        return exitNoResult;
-    }
-    const CapturedOutputLocalization localization(displayLocale, *bundle);
+    if (!bundle) return reportError({folder.string() + ": not a bundle folder"}, streams.err);
+    const CapturedOutputLocalization localization(arguments.displayLocale, *bundle);
 
     platform::json::Writer writer;
     writer.beginArray();
@@ -42,6 +44,15 @@ int strings(const HostOptions& options, const std::string& displayLocale, Stream
     writer.endArray();
     streams.out << writer.text() << '\n';
     return exitSuccess;
+}
+
+}  // namespace
+
+CommandRun defineStrings(CLI::App& command) {
+    auto arguments = std::make_shared<StringsArguments>();
+    command.add_option("--display-locale", arguments->displayLocale, "the workout's display locale")
+        ->capture_default_str();
+    return [arguments](const HostOptions& options, Streams streams) { return strings(*arguments, options, streams); };
 }
 
 }  // namespace tarnwell::host

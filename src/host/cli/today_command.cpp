@@ -1,17 +1,30 @@
-#include "host/cli/commands.hpp"
+#include "host/cli/command_table.hpp"
+#include "host/cli/enum_choice.hpp"
 #include "host/phone/demo_container.hpp"
 #include "host/phone/extension_runtime.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/today_request.hpp"
 #include "platform/ui/element_json.hpp"
-#include "today/today_widget.hpp"
 #include "today/today_snapshot_codec.hpp"
+#include "today/today_widget.hpp"
 
+#include <memory>
 #include <ostream>
 
 namespace tarnwell::host {
 
 namespace {
+
+// What `today` is asked for: one of the widget host's requests, or a demonstration container
+// dated around today written where the user says.
+enum class TodayAsk { placeholder, snapshot, timeline, demoContainer };
+
+struct TodayArguments {
+    TodayAsk ask = TodayAsk::placeholder;
+    std::string folder;
+    platform::WidgetFamily family = platform::WidgetFamily::systemMedium;
+    bool preview = false;
+};
 
 void writeEntry(platform::json::Writer& writer, const TodayEntry& entry, const ui::Element& view) {
     writer.beginObject();
@@ -25,44 +38,63 @@ void writeEntry(platform::json::Writer& writer, const TodayEntry& entry, const u
     writer.endObject();
 }
 
-}  // namespace
-
-int today(const HostOptions& options, const std::string& request, const std::string& family, bool preview,
-          Streams streams) {
-    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
-    if (!environment) return exitUsage;
-    const platform::WidgetFamily widgetFamily =
-        family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
+int todayEntriesJSON(TodayRequest request, const TodayArguments& arguments, const platform::Environment& environment,
+                     Streams streams) {
     return serveWith<TodayWidget>([&](const TodayWidget& widget) {
-        const std::vector<TodayEntry> entries = todayEntries(request, preview, *environment);
+        const std::vector<TodayEntry> entries = todayEntries(request, arguments.preview, environment);
         platform::json::Writer writer;
         writer.beginObject().key("entries").beginArray();
         for (const TodayEntry& entry : entries) {
-            writeEntry(writer, entry, widget.content(entry, widgetFamily, *environment));
+            writeEntry(writer, entry, widget.content(entry, arguments.family, environment));
         }
         // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
         writer.endArray().key("policy").string("never").endObject();
-        if (writer.failed()) {
-            streams.err << "today: an entry holds a date that JSON cannot write\n";
-            return exitNoResult;
-        }
+        if (writer.failed()) return reportError({"today: an entry holds a date that JSON cannot write"}, streams.err);
         streams.out << writer.text() << '\n';
         return exitSuccess;
     });
 }
 
-int todayDemoContainer(const HostOptions& options, const std::string& folder, Streams streams) {
-    HostOptions withFolder = options;
-    withFolder.containers = folder;
-    const std::optional<platform::Environment> environment = makeEnvironment(withFolder, streams);
-    if (!environment) return exitUsage;
+int demoContainer(const std::string& folder, const platform::Environment& environment, Streams streams) {
+    if (folder.empty()) return reportError({"today demo-container: needs the folder to write", exitUsage}, streams.err);
     std::string error;
-    if (!writeDemoContainer(folder, *environment, error)) {
-        streams.err << error << '\n';
-        return exitNoResult;
-    }
+    if (!writeDemoContainer(folder, environment, error)) return reportError({folder + ": " + error}, streams.err);
     streams.out << folder << '\n';
     return exitSuccess;
+}
+
+int today(const TodayArguments& arguments, const HostOptions& options, Streams streams) {
+    const HostResult<platform::Environment> environment = makeEnvironment(options);
+    if (!environment) return reportError(environment.error(), streams.err);
+    switch (arguments.ask) {
+    case TodayAsk::placeholder:
+        return todayEntriesJSON(TodayRequest::placeholder, arguments, *environment, streams);
+    case TodayAsk::snapshot:
+        return todayEntriesJSON(TodayRequest::snapshot, arguments, *environment, streams);
+    case TodayAsk::timeline:
+        return todayEntriesJSON(TodayRequest::timeline, arguments, *environment, streams);
+    case TodayAsk::demoContainer:
+        return demoContainer(arguments.folder, *environment, streams);
+    }
+    return exitUsage;
+}
+
+}  // namespace
+
+CommandRun defineToday(CLI::App& command) {
+    auto arguments = std::make_shared<TodayArguments>();
+    command.add_option("request", arguments->ask, "what the widget host asks for, or demo-container")
+        ->required()
+        ->transform(enumChoice<TodayAsk>({{"placeholder", TodayAsk::placeholder},
+                                          {"snapshot", TodayAsk::snapshot},
+                                          {"timeline", TodayAsk::timeline},
+                                          {"demo-container", TodayAsk::demoContainer}}));
+    command.add_option("folder", arguments->folder,
+                       "for demo-container: the containers folder to write a week of a plan around today into");
+    command.add_option("--family", arguments->family, "the widget's size: small or medium (default)")
+        ->transform(widgetFamilyChoice());
+    command.add_flag("--preview", arguments->preview, "the host wants a preview for its widget gallery");
+    return [arguments](const HostOptions& options, Streams streams) { return today(*arguments, options, streams); };
 }
 
 }  // namespace tarnwell::host

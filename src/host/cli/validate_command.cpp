@@ -1,14 +1,22 @@
-#include "host/cli/commands.hpp"
+#include "host/cli/command_table.hpp"
+#include "host/cli/document_kind.hpp"
+#include "host/cli/enum_choice.hpp"
 #include "host/phone/input.hpp"
 #include "model/activity_codec.hpp"
 #include "model/command_codec.hpp"
 #include "today/today_snapshot_codec.hpp"
 
+#include <memory>
 #include <ostream>
 
 namespace tarnwell::host {
 
 namespace {
+
+struct ValidateArguments {
+    DocumentKind kind = DocumentKind::state;
+    std::string file;
+};
 
 template <class Record>
 std::optional<platform::DecodeError> decodeError(const std::string& json) {
@@ -17,27 +25,40 @@ std::optional<platform::DecodeError> decodeError(const std::string& json) {
     return result.error();
 }
 
-}  // namespace
-
-int validate(const std::string& kind, const std::string& file, Streams streams) {
-    const std::optional<std::string> json = readInput(file, streams);
-    if (!json) return exitNoResult;
-    std::optional<platform::DecodeError> error;
-    if (kind == "state") {
-        error = decodeError<WorkoutActivityState>(*json);
-    } else if (kind == "attributes") {
-        error = decodeError<NativeWorkoutActivityAttributes>(*json);
-    } else if (kind == "snapshot") {
-        error = decodeError<TodayWidgetSnapshot>(*json);
-    } else {
-        error = decodeError<WorkoutActivityCommand>(*json);
+std::optional<platform::DecodeError> documentError(DocumentKind kind, const std::string& json) {
+    switch (kind) {
+    case DocumentKind::state:
+        return decodeError<WorkoutActivityState>(json);
+    case DocumentKind::attributes:
+        return decodeError<NativeWorkoutActivityAttributes>(json);
+    case DocumentKind::command:
+        return decodeError<WorkoutActivityCommand>(json);
+    case DocumentKind::snapshot:
+        return decodeError<TodayWidgetSnapshot>(json);
     }
-    if (error) {
+    return std::nullopt;
+}
+
+int validate(const ValidateArguments& arguments, Streams streams) {
+    const HostResult<std::string> json = readInput(arguments.file, streams.in);
+    if (!json) return reportError(json.error(), streams.err);
+    if (const std::optional<platform::DecodeError> error = documentError(arguments.kind, *json)) {
         streams.err << error->description() << '\n';
         return exitNoResult;
     }
     streams.out << "ok\n";
     return exitSuccess;
+}
+
+}  // namespace
+
+CommandRun defineValidate(CLI::App& command) {
+    auto arguments = std::make_shared<ValidateArguments>();
+    command.add_option("kind", arguments->kind, "what the file holds")
+        ->required()
+        ->transform(rawValueChoice<DocumentKind>());
+    command.add_option("file", arguments->file, "the file, or - for standard input")->required();
+    return [arguments](const HostOptions&, Streams streams) { return validate(*arguments, streams); };
 }
 
 }  // namespace tarnwell::host

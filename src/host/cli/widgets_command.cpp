@@ -1,15 +1,19 @@
-#include "host/cli/commands.hpp"
+#include "host/cli/command_table.hpp"
 #include "host/phone/host_environment.hpp"
 #include "platform/json_writer.hpp"
 #include "extension/extension_entry.hpp"
+
+#include <CLI/CLI.hpp>
 
 #include <ostream>
 
 namespace tarnwell::host {
 
+namespace {
+
 int widgets(const HostOptions& options, Streams streams) {
-    const std::optional<platform::Environment> environment = makeEnvironment(options, streams);
-    if (!environment) return exitUsage;
+    const HostResult<platform::Environment> environment = makeEnvironment(options);
+    if (!environment) return reportError(environment.error(), streams.err);
     platform::json::Writer writer;
     writer.beginObject().key("widgets").beginArray();
     extensionMain([&](const TarnwellWorkoutActivityWidgetBundle& bundle) {
@@ -41,5 +45,9 @@ int widgets(const HostOptions& options, Streams streams) {
     streams.out << writer.text() << '\n';
     return exitSuccess;
 }
+
+}  // namespace
+
+CommandRun defineWidgets(CLI::App&) { return widgets; }
 
 }  // namespace tarnwell::host

@@ -1,14 +1,12 @@
 #include "host/phone/host_environment.hpp"
 
-#include "host/phone/bundle_location.hpp"
-#include "host/phone/demo_container.hpp"
+#include "host/phone/installed_paths.hpp"
 #include "host/phone/time_argument.hpp"
 
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <cstdlib>
-#include <ostream>
 
 namespace tarnwell::host {
 
@@ -37,36 +35,23 @@ std::string localeFromPOSIX(const char* lcAll, const char* lang) {
     return locale;
 }
 
-std::optional<platform::Environment> makeEnvironment(const HostOptions& options, Streams streams) {
+HostResult<platform::Environment> makeEnvironment(const HostOptions& options) {
     platform::Environment environment;
     const std::optional<platform::Date> now = options.now ? parseTimeArgument(*options.now) : currentDate();
-    if (!now) {
-        streams.err << "--now: not a time\n";
-        return std::nullopt;
-    }
+    if (!now) return HostError{"--now: not a time: " + *options.now, exitUsage};
     environment.now = *now;
     const std::optional<platform::Calendar> calendar = hostCalendar(options);
-    if (!calendar) {
-        streams.err << "--time-zone: unknown time zone " << *options.timeZone << '\n';
-        return std::nullopt;
-    }
+    if (!calendar) return HostError{"--time-zone: unknown time zone " + *options.timeZone, exitUsage};
     environment.calendar = *calendar;
     environment.localeIdentifier =
         options.locale ? *options.locale : localeFromPOSIX(std::getenv("LC_ALL"), std::getenv("LANG"));
     environment.mainBundlePath = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
-
+    // A bundle of one's own without containers: no container, as on a phone without the group.
     if (options.containers) {
         environment.containers = platform::Containers(*options.containers);
     } else if (!options.bundle) {
-        // A plan around the host's today, written afresh so the Today widget has something to show on any date.
-        const std::filesystem::path demo = environment.mainBundlePath.parent_path() / "demo-containers";
-        std::string error;
-        if (!writeDemoContainer(demo, environment, error)) {
-            streams.err << "demo container: " << error << '\n';
-        }
-        environment.containers = platform::Containers(demo);
+        environment.containers = platform::Containers(exampleContainersPath());
     }
-    // A bundle of one's own without containers: no container, as on a phone without the group.
     return environment;
 }
 

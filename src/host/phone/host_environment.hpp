@@ -1,19 +1,18 @@
 #pragma once
 
 #include "host/phone/host_options.hpp"
-#include "host/phone/streams.hpp"
+#include "host/phone/host_result.hpp"
 #include "platform/environment.hpp"
 
-#include <optional>
+#include <string>
 
 namespace tarnwell::host {
 
 // The world of one host call, from the global options, else from the process's own settings:
-// the wall clock, TZ or the system's zone, LC_ALL or LANG, the bundle built beside the program,
-// and, with neither --bundle nor --containers, a demonstration container (written beside the built
-// bundle) that holds a plan around today. None, with the reason on the error stream, when an
-// option names something that does not exist.
-std::optional<platform::Environment> makeEnvironment(const HostOptions& options, Streams streams);
+// the wall clock, TZ or the system's zone, LC_ALL or LANG, the bundle the program brings and, with
+// neither --bundle nor --containers, the example containers. Reads and writes nothing. A usage
+// error naming the option when an option names something that does not exist.
+HostResult<platform::Environment> makeEnvironment(const HostOptions& options);
 
 // The phone's locale from POSIX locale settings: "de_DE.UTF-8" gives "de_DE"; "C", "POSIX" and
 // nothing give "en".

@@ -1,31 +1,40 @@
 #include "host/phone/input.hpp"
 
+#include "platform/file_read.hpp"
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iostream>
+#include <filesystem>
+#include <istream>
 #include <iterator>
-#include <sstream>
+#include <system_error>
 
 namespace tarnwell::host {
 
-std::optional<std::string> readInput(const std::string& file, Streams streams) {
+namespace {
+
+// Why `file` could not be read; asked only after the read failed.
+std::string unreadableReason(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return "no such file";
+    if (error) return error.message();
+    if (status.type() == std::filesystem::file_type::directory) return "is a directory";
+    if (status.type() != std::filesystem::file_type::regular) return "not a regular file";
+    return "cannot read";
+}
+
+}  // namespace
+
+HostResult<std::string> readInput(const std::string& file, std::istream& standardInput) {
     if (file == "-") {
-        std::ostringstream buffer;
-        buffer << streams.in.rdbuf();
-        return buffer.str();
+        std::string content((std::istreambuf_iterator<char>(standardInput)), std::istreambuf_iterator<char>());
+        if (standardInput.bad()) return HostError{"standard input: cannot read"};
+        return content;
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        streams.err << file << ": cannot read: " << std::strerror(errno) << '\n';
-        return std::nullopt;
-    }
-    std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        streams.err << file << ": cannot read\n";
-        return std::nullopt;
-    }
-    return content;
+    std::optional<std::string> content = platform::readWholeFile(file);
+    if (!content) return HostError{file + ": " + unreadableReason(file)};
+    return std::move(*content);
 }
 
 }  // namespace tarnwell::host

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "host/phone/streams.hpp"
+#include "host/phone/host_result.hpp"
 
-#include <optional>
+#include <iosfwd>
 #include <string>
 
 namespace tarnwell::host {
 
-// The whole content of FILE, byte for byte; "-" reads standard input. On failure, says why on
-// the error stream and gives none.
-std::optional<std::string> readInput(const std::string& file, Streams streams);
+// The whole content of FILE, byte for byte; "-" reads `standardInput`. Only regular files are
+// read: a directory, a FIFO or a device is refused without waiting. Errors name the file.
+HostResult<std::string> readInput(const std::string& file, std::istream& standardInput);
 
 }  // namespace tarnwell::host

@@ -1,26 +1,21 @@
 #pragma once
 
+#include "host/phone/host_result.hpp"
 #include "host/phone/input.hpp"
-#include "host/phone/streams.hpp"
 #include "model/record_codec.hpp"
 
-#include <optional>
-#include <ostream>
 #include <string>
 
 namespace tarnwell::host {
 
-// The record that FILE ("-": standard input) holds; none, with the reason on the error stream,
-// when it cannot be read or does not decode.
+// The record that FILE ("-": standard input) holds, or why there is none: it cannot be read, or
+// it does not decode (the decoder's key path and reason, after the file's name).
 template <class Record>
-std::optional<Record> readRecord(const std::string& file, Streams streams) {
-    const std::optional<std::string> json = readInput(file, streams);
-    if (!json) return std::nullopt;
+HostResult<Record> readRecord(const std::string& file, std::istream& standardInput) {
+    HostResult<std::string> json = readInput(file, standardInput);
+    if (!json) return json.error();
     auto record = decode<Record>(*json);
-    if (!record) {
-        streams.err << file << ": " << record.error().description() << '\n';
-        return std::nullopt;
-    }
+    if (!record) return HostError{file + ": " + record.error().description()};
     return std::move(record.value());
 }
 

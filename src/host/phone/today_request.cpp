@@ -4,11 +4,17 @@
 
 namespace tarnwell::host {
 
-std::vector<TodayEntry> todayEntries(const std::string& request, bool preview, const platform::Environment& environment) {
+std::vector<TodayEntry> todayEntries(TodayRequest request, bool preview, const platform::Environment& environment) {
     const TodayProvider provider = TodayWidget().provider();
-    if (request == "placeholder") return {provider.placeholder(environment)};
-    if (request == "snapshot") return {provider.snapshot(environment, preview)};
-    return provider.timeline(environment).entries;
+    switch (request) {
+    case TodayRequest::placeholder:
+        return {provider.placeholder(environment)};
+    case TodayRequest::snapshot:
+        return {provider.snapshot(environment, preview)};
+    case TodayRequest::timeline:
+        return provider.timeline(environment).entries;
+    }
+    return {};
 }
 
 }  // namespace tarnwell::host

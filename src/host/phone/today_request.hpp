@@ -1,15 +1,31 @@
 #pragma once
 
 #include "platform/environment.hpp"
+#include "platform/raw_value.hpp"
 #include "today/today_entry.hpp"
 
-#include <string>
+#include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarnwell::host {
 
-// The Today widget's entries for what the widget host asks: "placeholder", "snapshot" (a preview
-// for the widget gallery when `preview`) or "timeline".
-std::vector<TodayEntry> todayEntries(const std::string& request, bool preview, const platform::Environment& environment);
+// What the widget host asks the Today widget's provider for.
+enum class TodayRequest { placeholder, snapshot, timeline };
+
+// The Today widget's entries for the request; a snapshot is a preview for the widget gallery when
+// `preview`.
+std::vector<TodayEntry> todayEntries(TodayRequest request, bool preview, const platform::Environment& environment);
 
 }  // namespace tarnwell::host
+
+template <>
+struct tarnwell::platform::RawValueTable<tarnwell::host::TodayRequest> {
+    using R = tarnwell::host::TodayRequest;
+    static constexpr std::array<std::pair<R, std::string_view>, 3> entries{{
+        {R::placeholder, "placeholder"},
+        {R::snapshot, "snapshot"},
+        {R::timeline, "timeline"},
+    }};
+};

@@ -1,33 +1,37 @@
 #include "host/preview/activity_preview.hpp"
 
 #include "host/html/device_frames.hpp"
-#include "model/activity_codec.hpp"
-#include "platform/file_read.hpp"
+#include "host/phone/activity_context_input.hpp"
 
 #include <filesystem>
+#include <sstream>
 
 namespace tarnwell::host {
 
-std::vector<std::string> activityFrames(const ActivityContext& context, const std::string& presentation,
+std::vector<std::string> activityFrames(const ActivityContext& context, ActivityPresentation presentation,
                                         const platform::Environment& environment, const HTMLRenderOptions& options) {
     const TarnwellWorkoutActivityWidget widget;
-    const auto shows = [&](std::string_view name) { return presentation.empty() || presentation == name; };
+    const auto shows = [&](ActivityPresentation shown) {
+        return presentation == ActivityPresentation::all || presentation == shown;
+    };
     std::vector<std::string> frames;
-    if (shows("lock-screen")) frames.push_back(lockScreenFrame(widget.lockScreen(context, environment), options));
-    if (presentation == "lock-screen") return frames;
+    if (shows(ActivityPresentation::lockScreen)) {
+        frames.push_back(lockScreenFrame(widget.lockScreen(context, environment), options));
+    }
+    if (presentation == ActivityPresentation::lockScreen) return frames;
     const DynamicIslandDescription island = widget.dynamicIsland(context, environment);
     const IslandSettings settings{island.widgetURL, island.keylineTint};
-    if (shows("expanded")) {
+    if (shows(ActivityPresentation::expanded)) {
         frames.push_back(expandedIslandFrame(island.leading.content, island.trailing.content, island.bottom.content,
                                              settings, options));
     }
     // The phone shows both compact presentations together, either side of the sensor.
-    if (shows("compact-leading") || shows("compact-trailing")) {
-        frames.push_back(compactIslandFrame(shows("compact-leading") ? island.compactLeading : ui::Element{},
-                                            shows("compact-trailing") ? island.compactTrailing : ui::Element{},
+    if (shows(ActivityPresentation::compactLeading) || shows(ActivityPresentation::compactTrailing)) {
+        frames.push_back(compactIslandFrame(shows(ActivityPresentation::compactLeading) ? island.compactLeading : ui::Element{},
+                                            shows(ActivityPresentation::compactTrailing) ? island.compactTrailing : ui::Element{},
                                             settings, options));
     }
-    if (shows("minimal")) frames.push_back(minimalIslandFrame(island.minimal, settings, options));
+    if (shows(ActivityPresentation::minimal)) frames.push_back(minimalIslandFrame(island.minimal, settings, options));
     return frames;
 }
 
@@ -35,18 +39,14 @@ PreviewItem activityPreviewItem(const std::string& stateFile, bool stale, const 
                                 const HTMLRenderOptions& options) {
     PreviewItem item;
     item.label = std::filesystem::path(stateFile).filename().string();
-    const std::optional<std::string> json = platform::readWholeFile(stateFile);
-    if (!json) {
-        item.error = stateFile + ": cannot read";
+    // The gallery's files are files: "-" is not standard input here.
+    std::istringstream noInput;
+    const HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, stale, noInput);
+    if (!context) {
+        item.error = context.error().message;
         return item;
     }
-    auto state = decode<WorkoutActivityState>(*json);
-    if (!state) {
-        item.error = stateFile + ": " + state.error().description();
-        return item;
-    }
-    const ActivityContext context{NativeWorkoutActivityAttributes::from(state.value()), state.value(), stale};
-    item.frames = activityFrames(context, "", environment, options);
+    item.frames = activityFrames(*context, ActivityPresentation::all, environment, options);
     return item;
 }
 

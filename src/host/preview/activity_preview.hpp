@@ -2,6 +2,7 @@
 
 #include "activity/workout_activity_widget.hpp"
 #include "host/html/html_renderer.hpp"
+#include "host/phone/activity_presentation.hpp"
 #include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 
@@ -10,9 +11,8 @@
 
 namespace tarnwell::host {
 
-// The Live Activity's presentations for the context as device frames: `presentation` is
-// "lock-screen", "expanded", "compact-leading", "compact-trailing" or "minimal", or empty for all.
-std::vector<std::string> activityFrames(const ActivityContext& context, const std::string& presentation,
+// The Live Activity's presentations for the context as device frames, all or one.
+std::vector<std::string> activityFrames(const ActivityContext& context, ActivityPresentation presentation,
                                         const platform::Environment& environment, const HTMLRenderOptions& options);
 
 // A state file as a gallery row, read afresh: every presentation for attributes made from the

@@ -1,5 +1,6 @@
 #include "host/preview/preview_fonts.hpp"
 
+#include "host/phone/installed_paths.hpp"
 #include "platform/base64.hpp"
 #include "platform/file_read.hpp"
 
@@ -33,9 +34,9 @@ std::string fontFaceCSS(FontSource source) {
     for (const StandInFont& font : standIns) {
         std::string sources;
         std::error_code error;
-        if (source == FontSource::served && std::filesystem::is_regular_file(font.path, error)) {
+        if (source == FontSource::served && std::filesystem::is_regular_file(fontPath(font.name, font.path), error)) {
             sources = "url(\"fonts/" + std::string(font.name) + "\") format(\"truetype\"), ";
-        } else if (const std::optional<std::string> bytes = platform::readWholeFile(std::string(font.path))) {
+        } else if (const std::optional<std::string> bytes = platform::readWholeFile(fontPath(font.name, font.path))) {
             sources = "url(\"data:font/ttf;base64," + platform::base64Encoded(*bytes) + "\") format(\"truetype\"), ";
         }
         css += "@font-face { font-family: \"" + std::string(font.family) + "\"; font-weight: " +
@@ -47,7 +48,7 @@ std::string fontFaceCSS(FontSource source) {
 
 std::optional<std::string> servedFont(std::string_view name) {
     for (const StandInFont& font : standIns) {
-        if (font.name == name) return platform::readWholeFile(std::string(font.path));
+        if (font.name == name) return platform::readWholeFile(fontPath(font.name, font.path));
     }
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ PreviewSection todaySection(const platform::Environment& environment, const HTML
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
     section.note = snapshot ? "From " + snapshot->string() + ", read at this request."
                             : "The bundle names no application group, so the widget has no snapshot file.";
-    section.items = todayPreviewItems(todayEntries("timeline", false, environment),
+    section.items = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment),
                                       {platform::WidgetFamily::systemSmall, platform::WidgetFamily::systemMedium},
                                       environment, options);
     return section;

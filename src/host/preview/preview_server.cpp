@@ -2,6 +2,7 @@
 
 #include "host/html/bundle_image.hpp"
 #include "host/html/date_label.hpp"
+#include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
 #include "host/preview/preview_fonts.hpp"
 #include "host/preview/preview_gallery.hpp"
@@ -32,12 +33,13 @@ MakePreviewTransport loadTransportModule(std::optional<std::string>& problem) {
     static std::string loadError;
     const std::lock_guard lock(mutex);
     if (make == nullptr && loadError.empty()) {
-        void* module = dlopen(TARNWELL_PREVIEW_TRANSPORT, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        const std::string path = previewModulePath().string();
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (module != nullptr) make = reinterpret_cast<MakePreviewTransport>(dlsym(module, makePreviewTransportSymbol));
         if (make == nullptr) {
             const char* error = dlerror();
             loadError = std::string("the preview's HTTP module cannot be loaded: ") +
-                        (error != nullptr ? error : TARNWELL_PREVIEW_TRANSPORT);
+                        (error != nullptr ? error : path.c_str());
         }
     }
     if (make == nullptr) problem = loadError;

@@ -1,6 +1,7 @@
 #include "support/files.hpp"
 #include "support/host_run.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -101,6 +102,7 @@ TEST(Cli, LinkBuildPrintsTheWorkoutURL) {
         const Outcome none = runHost({"link", "build", "--owner", owner, "--editor", E, "--scope", S});
         EXPECT_EQ(none.status, 1) << owner;
         EXPECT_EQ(none.out, "");
+        EXPECT_THAT(none.err, ::testing::StartsWith("link build: no URL: the owner is ")) << owner;
     }
 }
 
@@ -116,6 +118,65 @@ TEST(Cli, LinkParsePrintsTheAddress) {
     const Outcome none = runHost({"link", "parse", "tarnwell://workout?owner=o" + ids, "--environment", "sandbox"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "link parse: not a workout URL of the tarnwell-kestrel-sandbox scheme\n");
+}
+
+TEST(Cli, EmptyValuesWrittenWithAnEqualsSignAreTheEmptyText) {
+    const std::string E = "9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B";
+    const Outcome owner = runHost({"link", "build", "--owner=", "--editor", E, "--scope", E});
+    EXPECT_EQ(owner.status, 1) << owner.err;
+    EXPECT_EQ(owner.err, "link build: no URL: the owner is blank\n");
+
+    const Outcome payload = runHost({"intent", "--payload=", "--locale", "en"});
+    EXPECT_EQ(payload.status, 0) << payload.err;
+    EXPECT_THAT(payload.out, ::testing::StartsWith(R"({"error":"invalidCommand")"));
+}
+
+TEST(Cli, CommandSaysWhyThereIsNoCommand) {
+    struct Case {
+        std::string action, now, reason;
+    };
+    const Case cases[] = {
+        {"completeSet", "760001250", "no completeSet command: a rest is running"},
+        {"skipRest", "760009999", "no skipRest command: no rest is running"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runHost({"command", "--state", example, "--action", c.action, "--now", c.now});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, "{\"command\":null,\"payload\":null,\"idempotencyKey\":null}\n");
+        EXPECT_EQ(outcome.err, "command: " + c.reason + "\n");
+    }
+}
+
+TEST(Cli, UnknownCommandsAndMissingFoldersAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"valdate", "state", example}, "tarnwell-widget: unknown command \"valdate\"; the nearest is \"validate\"\n"},
+        {{"--now", "0", "widget"}, "tarnwell-widget: unknown command \"widget\"; the nearest is \"widgets\"\n"},
+        {{"widgets", "--containers", "/nonexistent"}, "--containers: no such folder: /nonexistent"},
+        {{"--bundle=/nonexistent", "strings"}, "--bundle: no such folder: /nonexistent"},
+        {{"today", "timeline", "--family", "large"}, "--family: large is not one of small, medium"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runHost(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.arguments[0];
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.err, ::testing::StartsWith(c.err));
+    }
+}
+
+TEST(Cli, EachCommandsHelpListsTheGlobalOptionsItHonours) {
+    const Outcome activity = runHost({"activity", "--help"});
+    EXPECT_EQ(activity.status, 0);
+    for (const char* option : {"--bundle", "--containers", "--now", "--time-zone", "--locale"}) {
+        EXPECT_THAT(activity.out, ::testing::HasSubstr(option));
+    }
+    const Outcome strings = runHost({"strings", "--help"});
+    EXPECT_THAT(strings.out, ::testing::HasSubstr("--locale"));
+    EXPECT_THAT(strings.out, ::testing::Not(::testing::HasSubstr("--now")));
 }
 
 TEST(Cli, MalformedLinkCommandLinesExitWithTwo) {

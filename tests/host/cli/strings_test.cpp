@@ -3,6 +3,7 @@
 #include "support/host_run.hpp"
 #include "text/captured_outputs.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace tarnwell::host {
@@ -67,11 +68,11 @@ TEST(Strings, SaysWhereEachTextCameFrom) {
     EXPECT_EQ(count(main.out, R"("source":"default")"), allCapturedOutputs.size() - 1);
 }
 
-TEST(Strings, AMissingBundleExitsWithOne) {
+TEST(Strings, AMissingBundleFolderIsAUsageError) {
     const testing::HostOutcome outcome = runHost({"strings", "--bundle", "/nonexistent/bundle"});
-    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "/nonexistent/bundle: not a bundle folder\n");
+    EXPECT_THAT(outcome.err, ::testing::HasSubstr("--bundle: no such folder: /nonexistent/bundle"));
 }
 
 }  // namespace

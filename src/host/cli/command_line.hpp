@@ -4,7 +4,8 @@
 
 namespace tarnwell::host {
 
-// Runs `tarnwell-widget` with its command line; returns the exit status.
+// Runs `tarnwell-widget` with the command line `argv`; returns the exit status. No exception
+// leaves it: every failure ends in a message on the error stream.
 int run(int argc, const char* const* argv, Streams streams);
 
 }  // namespace tarnwell::host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/phone/activity_presentation.hpp"
+
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace tarnwell::host {
+
+// What `activity` and `render activity` are asked to show.
+struct ActivityArguments {
+    std::string stateFile;
+    std::optional<std::string> attributesFile;
+    bool stale = false;
+    ActivityPresentation presentation = ActivityPresentation::all;
+};
+
+// Adds --state, --attributes, --stale and --presentation to `command`, into `arguments`.
+void addActivityArguments(CLI::App& command, ActivityArguments& arguments);
+
+}  // namespace tarnwell::host

@@ -1,0 +1,90 @@
+#include "host/cli/command_line.hpp"
+
+#include "host/cli/argument_spelling.hpp"
+#include "host/cli/command_table.hpp"
+#include "host/cli/global_options.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+
+namespace {
+
+// The command the arguments name, the first that is neither an option nor a global option's value.
+std::optional<std::string> typedCommand(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") return std::nullopt;
+        if (!argument.starts_with("-")) return argument;
+        if (isGlobalOptionWithValue(argument)) ++i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> unknownCommandMessage(const std::vector<std::string>& arguments) {
+    const std::optional<std::string> typed = typedCommand(arguments);
+    if (!typed) return std::nullopt;
+    std::vector<std::string_view> names;
+    for (const HostCommand& command : hostCommands()) {
+        if (command.name == *typed) return std::nullopt;
+        names.push_back(command.name);
+    }
+    return "tarnwell-widget: unknown command \"" + *typed + "\"; the nearest is \"" +
+           std::string(nearestName(*typed, names)) + "\"";
+}
+
+int parseAndRun(const std::vector<std::string>& arguments, Streams streams) {
+    CLI::App app{"Calls the Tarnwell workout widget extension as the phone's widget host would.", "tarnwell-widget"};
+    app.require_subcommand(1);
+    app.fallthrough();
+    HostOptions options;
+    addGlobalOptions(app, options, everyGlobalOption);
+
+    std::vector<std::pair<CLI::App*, CommandRun>> defined;
+    for (const HostCommand& command : hostCommands()) {
+        CLI::App* subcommand = app.add_subcommand(std::string(command.name), std::string(command.help));
+        addGlobalOptions(*subcommand, options, command.honouredOptions);
+        defined.emplace_back(subcommand, command.define(*subcommand));
+    }
+
+    if (const std::optional<std::string> unknown = unknownCommandMessage(arguments)) {
+        streams.err << *unknown << '\n';
+        return exitUsage;
+    }
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend() - 1);
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error, streams.out, streams.err);
+        return status == 0 ? exitSuccess : exitUsage;
+    }
+    for (const auto& [subcommand, run] : defined) {
+        if (subcommand->parsed()) return run(options, streams);
+    }
+    return exitUsage;
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, Streams streams) {
+    int status = exitUsage;
+    try {
+        status = parseAndRun(spelledArguments(argc, argv), streams);
+    } catch (const std::exception& error) {
+        streams.err << "tarnwell-widget: " << error.what() << '\n';
+        return exitNoResult;
+    }
+    streams.out.flush();
+    if (!streams.out) {
+        streams.err << "standard output: cannot write\n";
+        return exitNoResult;
+    }
+    return status;
+}
+
+}  // namespace tarnwell::host

@@ -1,0 +1,29 @@
+#include "host/cli/command_table.hpp"
+
+#include <array>
+
+namespace tarnwell::host {
+
+namespace {
+
+constexpr unsigned extensionOptions = everyGlobalOption;
+
+constexpr std::array commands{
+    HostCommand{"validate", "check that a JSON file decodes", 0, defineValidate},
+    HostCommand{"command", "the workout command a Live Activity button carries", nowOption, defineCommand},
+    HostCommand{"link", "workout deep links", 0, defineLink},
+    HostCommand{"activity", "the Live Activity's presentations of a state", extensionOptions, defineActivity},
+    HostCommand{"today", "the Today widget's placeholder, snapshot or timeline", extensionOptions, defineToday},
+    HostCommand{"intent", "perform the intent behind a Live Activity button", extensionOptions, defineIntent},
+    HostCommand{"strings", "the Live Activity's texts in a display locale", bundleOption | localeOption,
+                defineStrings},
+    HostCommand{"widgets", "the widgets and intents the extension offers", extensionOptions, defineWidgets},
+    HostCommand{"preview", "serve the gallery of every presentation on 127.0.0.1", extensionOptions, definePreview},
+    HostCommand{"render", "one standalone HTML page of what a command shows", extensionOptions, defineRender},
+};
+
+}  // namespace
+
+std::span<const HostCommand> hostCommands() { return commands; }
+
+}  // namespace tarnwell::host

@@ -1,0 +1,20 @@
+#include "host/phone/activity_context_input.hpp"
+
+#include "host/phone/record_input.hpp"
+#include "model/activity_codec.hpp"
+
+namespace tarnwell::host {
+
+HostResult<ActivityContext> readActivityContext(const std::string& stateFile,
+                                                const std::optional<std::string>& attributesFile, bool stale,
+                                                std::istream& standardInput) {
+    HostResult<WorkoutActivityState> state = readRecord<WorkoutActivityState>(stateFile, standardInput);
+    if (!state) return state.error();
+    if (!attributesFile) return ActivityContext{NativeWorkoutActivityAttributes::from(*state), std::move(*state), stale};
+    HostResult<NativeWorkoutActivityAttributes> attributes =
+        readRecord<NativeWorkoutActivityAttributes>(*attributesFile, standardInput);
+    if (!attributes) return attributes.error();
+    return ActivityContext{std::move(*attributes), std::move(*state), stale};
+}
+
+}  // namespace tarnwell::host

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace tarnwell::host {
+
+// The files the program brings, found where an installation puts them beside the program
+// (bin/../share/tarnwell-widget, bin/../lib/tarnwell-widget), else where the build left them.
+
+// The extension bundle: Info.plist, <lang>.lproj/ tables, images.
+std::filesystem::path defaultBundlePath();
+// The example states and the example application-group containers.
+std::filesystem::path exampleStatesPath();
+std::filesystem::path exampleContainersPath();
+// The preview's HTTP module.
+std::filesystem::path previewModulePath();
+// A font the preview draws with, by file name: the installed copy, else `systemPath`.
+std::filesystem::path fontPath(std::string_view fileName, std::string_view systemPath);
+
+}  // namespace tarnwell::host
