@@ -26,6 +26,10 @@ std::string cssNumber(double value) {
     return text == "-0" ? "0" : text;
 }
 
+bool usable(double value) { return std::isfinite(value); }
+
+std::string px(double value) { return cssNumber(value) + "px"; }
+
 std::string cssColour(const ui::Colour& colour) {
     const auto channel = [](double component) { return cssNumber(std::round(unit(component) * 255 * 100) / 100); };
     return "rgba(" + channel(colour.red) + "," + channel(colour.green) + "," + channel(colour.blue) + "," +

@@ -11,6 +11,13 @@ namespace tarnwell::host {
 // A plain CSS number: at most four decimals, no exponent, clamped to ±1,000,000; 0 for NaN.
 std::string cssNumber(double value);
 
+// Whether a number of a view description can be used as it is: lengths, factors and amounts that
+// are not finite fall back to their defaults.
+bool usable(double value);
+
+// A CSS length in pixels, from `cssNumber`.
+std::string px(double value);
+
 // `rgba(r, g, b, a)` with every component clamped to 0...1 (NaN as 0).
 std::string cssColour(const ui::Colour& colour);
 

@@ -9,8 +9,6 @@ namespace tarnwell::host {
 
 namespace {
 
-std::string px(double value) { return cssNumber(value) + "px"; }
-
 std::string sizeStyle(const FrameSize& size) {
     std::string style = size.width > 0 ? "width:" + px(size.width) + ";" : "";
     if (size.height) style += "height:" + px(*size.height) + ";";

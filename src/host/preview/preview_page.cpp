@@ -1,8 +1,7 @@
 #include "host/preview/preview_page.hpp"
 
 #include "host/html/html_escape.hpp"
-#include "host/preview/preview_script.hpp"
-#include "host/preview/preview_stylesheet.hpp"
+#include "host/preview/preview_assets.hpp"
 #include "platform/json_writer.hpp"
 
 namespace tarnwell::host {
@@ -26,6 +25,20 @@ std::string itemHTML(const PreviewItem& item) {
     return html + "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";
 }
 
+// The fonts, and the stylesheet inside the page or linked from the server.
+std::string stylesHTML(const PreviewPage& page) {
+    const std::string fonts = "<style>" + fontFaceCSS(page.fonts);
+    if (page.assets == AssetSource::served) {
+        return fonts + "</style><link rel=\"stylesheet\" href=\"" + std::string(previewStylesheetPath) + "\">";
+    }
+    return fonts + "\n" + std::string(previewStylesheet()) + "</style>";
+}
+
+std::string scriptHTML(const PreviewPage& page) {
+    if (page.assets == AssetSource::served) return "<script src=\"" + std::string(previewScriptPath) + "\"></script>";
+    return "<script>\n" + std::string(previewScript()) + "</script>";
+}
+
 }  // namespace
 
 std::string previewPageHTML(const PreviewPage& page) {
@@ -35,9 +48,9 @@ std::string previewPageHTML(const PreviewPage& page) {
                        "\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">"
                        "<link rel=\"icon\" href=\"data:,\">"
                        "<title>" +
-                       escapeHTML(page.title) + "</title><style>" + fontFaceCSS(page.fonts) +
-                       std::string(previewStylesheet()) + "</style></head><body><h1>" + escapeHTML(page.title) +
-                       "</h1><p class=\"subtitle\">Shown for " + escapeHTML(page.nowLabel) + "; timers run on from there.</p>";
+                       escapeHTML(page.title) + "</title>" + stylesHTML(page) + "</head><body><h1>" +
+                       escapeHTML(page.title) + "</h1><p class=\"subtitle\">Shown for " + escapeHTML(page.nowLabel) +
+                       "; timers run on from there.</p>";
     if (page.control) html += controlForm(*page.control);
     for (const PreviewSection& section : page.sections) {
         html += "<section><h2>" + escapeHTML(section.title) + "</h2>";
@@ -46,7 +59,7 @@ std::string previewPageHTML(const PreviewPage& page) {
         for (const PreviewItem& item : section.items) html += itemHTML(item);
         html += "</div></section>";
     }
-    return html + "<script>" + std::string(previewScript()) + "</script></body></html>\n";
+    return html + scriptHTML(page) + "</body></html>\n";
 }
 
 }  // namespace tarnwell::host

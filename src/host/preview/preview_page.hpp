@@ -32,6 +32,11 @@ struct PreviewControl {
     bool stale = false;
 };
 
+// How the page carries its stylesheet and script: inside it, for a file that stands alone, or as
+// resources of the preview server, so that the served page holds no script of its own and a
+// Content-Security-Policy can allow scripts by origin only.
+enum class AssetSource { embedded, served };
+
 struct PreviewPage {
     std::string title;
     // The moment the page shows; its timers run on from it.
@@ -39,6 +44,7 @@ struct PreviewPage {
     std::string nowLabel;
     std::optional<PreviewControl> control;
     FontSource fonts = FontSource::served;
+    AssetSource assets = AssetSource::embedded;
     std::vector<PreviewSection> sections;
 };
 

@@ -4,6 +4,7 @@
 #include "host/html/date_label.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
+#include "host/preview/preview_assets.hpp"
 #include "host/preview/preview_fonts.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/preview_page.hpp"
@@ -65,6 +66,7 @@ PreviewResponse galleryResponse(const PreviewSource& source, const std::optional
     page.nowLabel = dateLabel(environment.now, environment.calendar) + (stale ? ", with the states stale" : "");
     page.control = PreviewControl{now.value_or(""), stale};
     page.fonts = FontSource::served;
+    page.assets = AssetSource::served;
     page.sections = gallerySections(environment, {source.stateFiles, stale}, servedRenderOptions(environment.now));
     return {200, "text/html; charset=utf-8", previewPageHTML(page)};
 }
@@ -88,6 +90,11 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
     };
     server_->routes.font = [](const std::string& file) {
         return fileResponse(servedFont(file), "font/ttf", "no such font\n");
+    };
+    server_->routes.asset = [](const std::string& file) {
+        const std::optional<PreviewAsset> asset = previewAsset(file);
+        return asset ? PreviewResponse{200, std::string(asset->contentType), std::string(asset->bytes)}
+                     : PreviewResponse{404, "text/plain; charset=utf-8", "no such file\n"};
     };
     server_->routes.intent = [&shown](const std::string& body) {
         platform::Environment environment = shown.environment;

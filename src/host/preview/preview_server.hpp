@@ -1,8 +1,9 @@
 #pragma once
 
-// The preview gallery over HTTP, on the loopback interface only: the page at "/", the bundle's
-// images under "/bundle/", the stand-in fonts under "/fonts/", and "POST /intent", which performs a
-// tapped button's intent with the payload in the request's body.
+// The preview gallery over HTTP, on the loopback interface only: the page at "/", its script and
+// stylesheet at "/preview.js" and "/preview.css", the bundle's images under "/bundle/", the stand-in
+// fonts under "/fonts/", and "POST /intent", which performs a tapped button's intent with the
+// payload in the request's body.
 
 #include "host/preview/preview_transport.hpp"
 #include "platform/environment.hpp"

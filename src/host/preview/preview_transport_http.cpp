@@ -38,6 +38,9 @@ public:
         http_.Get(R"(/fonts/([a-z]+\.ttf))", [&routes](const httplib::Request& request, httplib::Response& response) {
             answer(response, routes.font(request.matches[1].str()));
         });
+        http_.Get(R"(/(preview\.(?:js|css)))", [&routes](const httplib::Request& request, httplib::Response& response) {
+            answer(response, routes.asset(request.matches[1].str()));
+        });
         http_.Post("/intent", [&routes](const httplib::Request& request, httplib::Response& response) {
             answer(response, routes.intent(request.body));
         });

@@ -1,5 +1,7 @@
 #include "platform/ui/element_json.hpp"
 
+#include "platform/overloaded.hpp"
+
 #include <cmath>
 #include <string_view>
 #include <type_traits>
@@ -9,13 +11,6 @@ namespace tarnwell::ui {
 namespace {
 
 using platform::json::Writer;
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 std::string_view name(HorizontalAlignment a) {
     switch (a) {
@@ -112,7 +107,7 @@ void colour(Writer& w, std::string_view key, const Colour& c) {
 void date(Writer& w, std::string_view key, platform::Date d) { length(w, key, d.secondsSinceReferenceDate); }
 
 void writeContent(Writer& w, const Content& content) {
-    std::visit(Overloaded{
+    std::visit(platform::Overloaded{
                    [&](const Empty&) { w.key("kind").string("empty"); },
                    [&](const VStack& s) {
                        w.key("kind").string("vstack").key("alignment").string(name(s.alignment));
@@ -173,7 +168,7 @@ void writeEdges(Writer& w, Edge edges) {
 
 void writeModifier(Writer& w, const Modifier& modifier) {
     w.beginObject();
-    std::visit(Overloaded{
+    std::visit(platform::Overloaded{
                    [&](const Padding& p) {
                        w.key("kind").string("padding");
                        writeEdges(w, p.edges);

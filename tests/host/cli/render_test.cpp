@@ -30,6 +30,8 @@ TEST(RenderCommand, TodayTimelineAsAPageThatStandsAlone) {
     EXPECT_EQ(page.find(R"(data-presentation="medium-widget")"), std::string::npos);
     EXPECT_EQ(page.find("src=\"bundle/"), std::string::npos);
     EXPECT_EQ(page.find("url(\"fonts/"), std::string::npos);
+    EXPECT_EQ(page.find("<script src="), std::string::npos);
+    EXPECT_EQ(page.find("<link rel=\"stylesheet\""), std::string::npos);
 }
 
 TEST(RenderCommand, ActivityPresentationsWithTheirButtonsAnswered) {

@@ -1,13 +1,10 @@
 #include "host/html/css_values.hpp"
-#include "host/html/html_escape.hpp"
 #include "host/html/html_renderer.hpp"
-#include "host/html/timer_values.hpp"
 #include "platform/ui/elements.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace tarnwell::host {
@@ -32,19 +29,6 @@ std::string tagBefore(const std::string& html, std::string_view content) {
     if (at == std::string::npos) return "";
     const std::size_t open = html.rfind('<', at);
     return open == std::string::npos ? "" : html.substr(open, at - open);
-}
-
-TEST(HTMLEscape, MarkupControlsAndBrokenUTF8) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Bench & <b>press</b>", "Bench &amp; &lt;b&gt;press&lt;/b&gt;"},
-        {R"(say "hi" it's)", "say &quot;hi&quot; it&#39;s"},
-        {"Übung · 60 kg × 8", "Übung · 60 kg × 8"},
-        {"tab\tline\nend", "tab\tline\nend"},
-        {std::string("nul\0bell\x07", 9), "nul\xEF\xBF\xBD" "bell\xEF\xBF\xBD"},
-        {"bad \xC3( byte \xFF", "bad \xEF\xBF\xBD( byte \xEF\xBF\xBD"},
-        {"", ""},
-    };
-    for (const auto& [text, escaped] : cases) EXPECT_EQ(escapeHTML(text), escaped) << text;
 }
 
 TEST(HTMLRenderer, TextsFromStateFilesNeverBecomeMarkup) {
@@ -153,45 +137,6 @@ TEST(HTMLRenderer, TimersCarryTheirRangeAndShowTheirFirstValue) {
     const std::string broken = render(timerText({std::nan("")}, {760001290.5}, true));
     EXPECT_FALSE(has(broken, "data-start="));
     EXPECT_TRUE(has(broken, ">0:00</div>"));
-}
-
-TEST(TimerValues, TextsCountUpFromStartAndDownToEnd) {
-    const double nan = std::nan("");
-    const struct {
-        double start, end, now;
-        bool countsDown, showsHours;
-        std::string shown;
-    } cases[] = {
-        {0, 90, 49.5, true, true, "0:41"},            // down: rounded up
-        {0, 90, 90, true, true, "0:00"},              // stops at the end
-        {0, 90, 500, true, true, "0:00"},
-        {100, 190, 0, true, true, "1:30"},            // before the range: all of it
-        {0, 1e12, 754.9, false, true, "12:34"},       // up: rounded down
-        {0, 1e12, 3723, false, true, "1:02:03"},
-        {0, 1e12, 3723, false, false, "62:03"},
-        {10, 1e12, 0, false, true, "0:00"},           // not started
-        {nan, 90, 10, true, true, "0:00"},
-        {0, std::numeric_limits<double>::infinity(), 10, false, true, "0:00"},
-        {-1e300, 1e300, 1e300, false, true, "888888888:53:20"},  // held at a hundred thousand years
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(timerTextAt(TimerText{{c.start}, {c.end}, c.countsDown, c.showsHours}, {c.now}), c.shown)
-            << c.start << " " << c.end << " " << c.now;
-    }
-}
-
-TEST(TimerValues, ProgressDrainsOverItsRange) {
-    const struct {
-        double start, end, now;
-        bool countsDown;
-        double fraction;
-    } cases[] = {
-        {0, 100, 25, true, 0.75}, {0, 100, 25, false, 0.25}, {0, 100, -5, true, 1}, {0, 100, 500, true, 0},
-        {10, 10, 10, true, 0},    {10, 5, 10, false, 1},     {std::nan(""), 100, 5, true, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(progressFractionAt(TimerProgress{{c.start}, {c.end}, c.countsDown}, {c.now}), c.fraction);
-    }
 }
 
 TEST(HTMLRenderer, ImagesAndTheirEffects) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -138,6 +139,33 @@ TEST_F(PreviewServerTest, ServesTheGalleryTheBundleAndTheIntent) {
     EXPECT_NE(answer.find(R"({"error":"invalidCommand","message":"This workout control is no longer available.)"),
               std::string::npos)
         << answer;
+}
+
+TEST_F(PreviewServerTest, ThePageLoadsItsScriptAndStylesheetFromTheServer) {
+    const std::string page = get(port, "/");
+    EXPECT_NE(page.find(R"(<script src="/preview.js"></script>)"), std::string::npos);
+    EXPECT_NE(page.find(R"(<link rel="stylesheet" href="/preview.css">)"), std::string::npos);
+    // No script of its own, so that a policy allowing scripts by origin only lets the page work.
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(page, std::regex(R"(<[^>]*\son[a-z]+=)"))) << "an inline event handler";
+
+    const struct {
+        std::string path, contentType, source;
+    } assets[] = {
+        {"/preview.js", "Content-Type: text/javascript; charset=utf-8", "src/host/preview/assets/preview.js"},
+        {"/preview.css", "Content-Type: text/css; charset=utf-8", "src/host/preview/assets/preview.css"},
+    };
+    for (const auto& asset : assets) {
+        const std::string response = get(port, asset.path);
+        EXPECT_NE(response.find("HTTP/1.1 200"), std::string::npos) << asset.path;
+        EXPECT_NE(response.find(asset.contentType), std::string::npos) << asset.path;
+        const std::size_t body = response.find("\r\n\r\n");
+        ASSERT_NE(body, std::string::npos) << asset.path;
+        EXPECT_EQ(response.substr(body + 4), testing::readFile(testing::sourcePath(asset.source))) << asset.path;
+    }
+    for (const std::string path : {"/preview.txt", "/preview.js.map", "/fonts/preview.js"}) {
+        EXPECT_NE(get(port, path).find("HTTP/1.1 404"), std::string::npos) << path;
+    }
 }
 
 TEST(PreviewGallery, RefusesANowThatIsNotATime) {

@@ -1,9 +1,3 @@
-#include "host/preview/preview_script.hpp"
-
-namespace tarnwell::host {
-
-std::string_view previewScript() {
-    return R"JS(
 "use strict";
 (() => {
   // The page was made for the moment in data-now (seconds since 2001); its clock runs on from there.
@@ -138,7 +132,3 @@ std::string_view previewScript() {
   document.fonts.ready.then(() => { fitAll(); markOverflow(); });
   window.addEventListener("resize", fitAll);
 })();
-)JS";
-}
-
-}  // namespace tarnwell::host

@@ -1,0 +1,9 @@
+#include "host/html/content_boxes.hpp"
+
+namespace tarnwell::host {
+
+Box textBox(const ui::Text& text, const TextEnvironment& environment) {
+    return styledText("text", text.text, environment);
+}
+
+}  // namespace tarnwell::host

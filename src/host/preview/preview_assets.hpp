@@ -1,0 +1,30 @@
+#pragma once
+
+// The preview page's script and stylesheet, written in assets/preview.js and assets/preview.css and
+// built into the program (embed_asset.cmake). The script keeps timer texts and progress bars
+// current from their date ranges, shrinks texts down to their minimum scale factor to fit, shows
+// where links lead, and asks the host to perform a tapped button's intent, showing the message it
+// answers. The stylesheet is what the rendered view descriptions (html_renderer.hpp) and the page
+// rely on.
+
+#include <optional>
+#include <string_view>
+
+namespace tarnwell::host {
+
+std::string_view previewScript();
+std::string_view previewStylesheet();
+
+// The paths under which the preview server answers them.
+inline constexpr std::string_view previewScriptPath = "/preview.js";
+inline constexpr std::string_view previewStylesheetPath = "/preview.css";
+
+struct PreviewAsset {
+    std::string_view contentType;
+    std::string_view bytes;
+};
+
+// The script or the stylesheet by its file name ("preview.js", "preview.css"); none for any other name.
+std::optional<PreviewAsset> previewAsset(std::string_view file);
+
+}  // namespace tarnwell::host
