@@ -66,7 +66,13 @@ std::string placementStyle(const Box& box, Placement placement) {
 }  // namespace
 
 std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + escapeHTML(value) + "\"";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of a literal plus a temporary string.
+    std::string text = " ";
+    text += name;
+    text += "=\"";
+    text += escapeHTML(value);
+    text += '"';
+    return text;
 }
 
 std::string dateAttribute(std::string_view name, platform::Date date) {

@@ -32,7 +32,11 @@ std::string linearGradientCSS(const ui::GradientMask& mask) {
     for (const ui::GradientStop& stop : mask.stops) {
         const double t = finite(stop.location);
         const double along = ((startX + t * dx - 0.5) * ux + (startY + t * dy - 0.5) * uy) / extent + 0.5;
-        gradient += "," + cssColour(stop.colour) + " " + cssNumber(along * 100) + "%";
+        gradient += ',';
+        gradient += cssColour(stop.colour);
+        gradient += ' ';
+        gradient += cssNumber(along * 100);
+        gradient += '%';
     }
     return gradient + ")";
 }

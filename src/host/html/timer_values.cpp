@@ -11,7 +11,11 @@ namespace {
 // `now` held within start...end; a range that ends before it starts is empty at its start.
 double heldWithin(double now, double start, double end) { return std::clamp(now, start, std::max(start, end)); }
 
-std::string twoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(std::int64_t value) {
+    std::string digits = value < 10 ? "0" : "";
+    digits += std::to_string(value);
+    return digits;
+}
 
 }  // namespace
 
