@@ -93,6 +93,19 @@ int run(int argc, const char* const* argv, Streams streams) {
     CLI::App* stringsCommand = app.add_subcommand("strings", "the Live Activity's texts in a display locale");
     stringsCommand->add_option("--display-locale", displayLocale, "the workout's display locale")
         ->capture_default_str();
+    std::string exportLanguage;
+    std::string exportFormat = "xliff";
+    std::string exportOutput = "-";
+    std::string importFile;
+    CLI::App* stringsExportCommand = stringsCommand->add_subcommand("export", "one language's tables for translators");
+    stringsExportCommand->add_option("--language", exportLanguage, "the language, as de")->required();
+    stringsExportCommand->add_option("--format", exportFormat, "the file format")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"xliff"}));
+    stringsExportCommand->add_option("--output", exportOutput, "the file to write, or - for standard output")
+        ->capture_default_str();
+    CLI::App* stringsImportCommand = stringsCommand->add_subcommand("import", "a translated XLIFF file into the bundle");
+    stringsImportCommand->add_option("file", importFile, "the XLIFF file, or - for standard input")->required();
 
     std::optional<std::string> payload;
     std::optional<std::string> payloadFile;
@@ -127,6 +140,12 @@ int run(int argc, const char* const* argv, Streams streams) {
     todayCommand->add_flag("--preview", preview, "the host wants a preview for its widget gallery");
 
     CLI::App* widgetsCommand = app.add_subcommand("widgets", "the widgets and intents the extension offers");
+
+    std::string schemaDocument;
+    CLI::App* schemaCommand = app.add_subcommand("schema", "the JSON Schema of a document, as its decoder reads it");
+    schemaCommand->add_option("document", schemaDocument, "the document")
+        ->required()
+        ->check(CLI::IsMember({"state", "attributes", "command", "snapshot"}));
 
     int port = 8421;
     std::vector<std::string> stateFiles;
@@ -172,8 +191,11 @@ int run(int argc, const char* const* argv, Streams streams) {
     if (commandCommand->parsed()) return command(options, stateFile, action, streams);
     if (linkBuildCommand->parsed()) return linkBuild(owner, editor, scope, buildEnvironment, streams);
     if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);
+    if (stringsExportCommand->parsed()) return stringsExport(options, exportLanguage, exportOutput, streams);
+    if (stringsImportCommand->parsed()) return stringsImport(options, importFile, streams);
     if (stringsCommand->parsed()) return strings(options, displayLocale, streams);
     if (widgetsCommand->parsed()) return widgets(options, streams);
+    if (schemaCommand->parsed()) return schema(schemaDocument, streams);
     if (intentCommand->parsed()) return intent(options, payload, payloadFile, streams);
     if (activityCommand->parsed()) {
         return activity(options, activityState, activityAttributes, stale, presentation, streams);
