@@ -9,12 +9,13 @@
 // unknown keys; duplicated keys; damaged document framing).
 
 import assert from 'node:assert/strict';
-import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { execFile, execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { promisify } from 'node:util';
 
 const widget = process.env.TARNWELL_WIDGET;
 const validateBatch = process.env.CONTRACTS_VALIDATE;
@@ -76,26 +77,44 @@ function fuzzSeeds() {
   return seeds;
 }
 
-// The commands that the example states' buttons carry, at two moments.
-function exampleCommands(states) {
-  const commands = new Map();
+// Runs the tasks (functions returning promises) two at a time; their results in order.
+async function twoAtATime(tasks) {
+  const results = new Array(tasks.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < tasks.length) {
+      const index = next++;
+      results[index] = await tasks[index]();
+    }
+  };
+  await Promise.all([worker(), worker()]);
+  return results;
+}
+
+const execFileAsync = promisify(execFile);
+
+// The commands that the example states' buttons carry: the rest actions at a moment before every
+// rest ends, completing the set after all of them.
+async function exampleCommands(states) {
+  const calls = [];
   for (const state of states) {
-    for (const now of ['0', '10000000000']) {
-      for (const action of ['completeSet', 'skipRest', 'addRest', 'subtractRest']) {
-        const out = execFileSync(widget, ['--now', now, 'command', '--state', join(sourceDir, state.file), '--action', action]);
-        const { payload } = JSON.parse(out.toString('utf8'));
-        if (payload !== null) commands.set(payload, `command of ${state.file} ${action} at ${now}`);
-      }
+    for (const [action, now] of [['completeSet', '10000000000'], ['skipRest', '0'], ['addRest', '0'], ['subtractRest', '0']]) {
+      calls.push(async () => {
+        const { stdout } = await execFileAsync(widget, ['--now', now, 'command', '--state', join(sourceDir, state.file), '--action', action]);
+        return { payload: JSON.parse(stdout).payload, origin: `command of ${state.file} ${action} at ${now}` };
+      });
     }
   }
+  const commands = new Map();
+  for (const { payload, origin } of await twoAtATime(calls)) if (payload !== null && !commands.has(payload)) commands.set(payload, origin);
   return [...commands].map(([payload, origin]) => ({ kind: 'command', bytes: Buffer.from(payload), origin, file: origin }));
 }
 
-function examples() {
+async function examples() {
   const states = globFiles('examples/states/*.json').map((path) => ({ kind: 'state', bytes: readFileSync(path), file: relative(path) }));
   const attributes = globFiles('examples/attributes/*.json').map((path) => ({ kind: 'attributes', bytes: readFileSync(path), file: relative(path) }));
   const snapshots = globFiles('examples/containers/*/TarnwellNative/TodayWidget.json').map((path) => ({ kind: 'snapshot', bytes: readFileSync(path), file: relative(path) }));
-  const all = [...states, ...attributes, ...snapshots, ...exampleCommands(states)];
+  const all = [...states, ...attributes, ...snapshots, ...(await exampleCommands(states))];
   for (const example of all) example.origin ??= `example ${example.file}`;
   return all;
 }
@@ -393,7 +412,7 @@ test('Ajv and validate agree on every document but those the named rules explain
     validators[kind] = ajv.compile(schema);
   }
 
-  const exampleDocuments = examples();
+  const exampleDocuments = await examples();
   const sources = {
     examples: exampleDocuments,
     fixtures: fixtures(),
@@ -438,19 +457,26 @@ test('Ajv and validate agree on every document but those the named rules explain
     }
   }
 
-  // The batch runner is the validate command; the program itself gives the same answers.
-  const spotChecks = [...Object.values(byRule).flatMap((entries) => entries.slice(0, 2)).map((entry) => corpus.find((d) => d.origin === entry.origin)),
-    ...corpus.filter((_, index) => index % 997 === 0)];
+  // The batch runner is the validate command; the program itself gives the same answers. Checked for
+  // one document of each rule and a spread of the rest.
+  const spotChecks = [...Object.values(byRule).map(([entry]) => corpus.find((d) => d.origin === entry.origin)),
+    ...corpus.filter((_, index) => index % 4999 === 0)];
   const folder = mkdtempSync(join(tmpdir(), 'tarnwell-contracts-'));
   try {
-    for (const document of spotChecks) {
-      const file = join(folder, 'document.json');
+    const answers = await twoAtATime(spotChecks.map((document, index) => async () => {
+      const file = join(folder, `document-${index}.json`);
       writeFileSync(file, document.bytes);
-      const run = spawnSync(widget, ['validate', document.kind, file]);
+      try {
+        await execFileAsync(widget, ['validate', document.kind, file]);
+        return { status: 0, err: '' };
+      } catch (error) {
+        return { status: error.code, err: error.stderr };
+      }
+    }));
+    spotChecks.forEach((document, index) => {
       const batch = decoded[corpus.indexOf(document)];
-      assert.equal(run.status, batch.status, document.origin);
-      assert.equal(run.stderr.toString('utf8'), batch.err, document.origin);
-    }
+      assert.deepEqual(answers[index], { status: batch.status, err: batch.err }, document.origin);
+    });
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

@@ -1,9 +1,9 @@
-// Runs `tarnwell-widget validate KIND -` in this process once for each document on standard input,
-// so that the contract test can put thousands of documents through the command without starting a
-// process for each. Input: for each document a line "KIND LENGTH", then LENGTH bytes. Output: one
+// Runs the command behind `tarnwell-widget validate KIND -` in this process once for each document on
+// standard input, so that the contract test can put thousands of documents through it without
+// starting a process (or parsing a command line) for each. Input: for each document a line "KIND LENGTH", then LENGTH bytes. Output: one
 // line of JSON for each, in order: {"status": exit status, "out": standard output, "err": ...}.
 
-#include "host/cli.hpp"
+#include "host/commands.hpp"
 #include "platform/json_writer.hpp"
 
 #include <charconv>
@@ -30,8 +30,7 @@ int main() {
         }
         std::istringstream in(document);
         std::ostringstream out, err;
-        const char* argv[] = {"tarnwell-widget", "validate", kind.c_str(), "-"};
-        const int status = tarnwell::host::run(4, argv, {in, out, err});
+        const int status = tarnwell::host::validate(kind, "-", {in, out, err});
         tarnwell::platform::json::Writer line;
         line.beginObject().key("status").integer(status).key("out").string(out.str()).key("err").string(err.str()).endObject();
         std::cout << line.text() << '\n';
