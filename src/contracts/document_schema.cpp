@@ -16,8 +16,10 @@ using platform::json::Writer;
 
 // What JSON Schema cannot say about every one of these documents; docs/contracts.md names each rule.
 constexpr std::string_view sharedRules =
-    " The document is UTF-8 JSON whose numbers fit a double. Of two members with the same key, the"
-    " first is read. Texts compare by Unicode canonical equivalence. Keys not listed are ignored.";
+    " Beyond this schema: the document is UTF-8 without a byte order mark, nested at most 1024 deep;"
+    " its texts hold no unpaired surrogate and its numbers fit a double (so every date is finite); of"
+    " two members with the same key the first is read; texts compare by Unicode canonical"
+    " equivalence. Keys not listed are ignored.";
 
 template <class Record>
 std::string schemaOf(std::string_view description) {
