@@ -7,87 +7,32 @@ using platform::json::Writer;
 
 template <>
 WorkoutActivityValues read<WorkoutActivityValues>(ObjectReader& r) {
-    WorkoutActivityValues v;
-    v.weight = r.optionalNumber("weight");
-    v.reps = r.optionalInteger("reps");
-    v.timeSeconds = r.optionalNumber("timeSeconds");
-    v.distance = r.optionalNumber("distance");
-    return v;
+    return platform::json::readObject<WorkoutActivityValues>(r);
 }
 
 template <>
 WorkoutActivitySuperset read<WorkoutActivitySuperset>(ObjectReader& r) {
-    WorkoutActivitySuperset s;
-    s.letter = r.text("letter");
-    s.round = r.integer("round");
-    s.rounds = r.integer("rounds");
-    s.then = r.optionalText("then");
-    return s;
+    return platform::json::readObject<WorkoutActivitySuperset>(r);
 }
 
 template <>
 WorkoutActivitySet read<WorkoutActivitySet>(ObjectReader& r) {
-    WorkoutActivitySet s;
-    s.exerciseID = r.identifier("exerciseID");
-    s.setID = r.identifier("setID");
-    s.exerciseName = r.text("exerciseName");
-    s.ordinal = r.integer("ordinal");
-    s.totalSets = r.integer("totalSets");
-    s.kind = r.rawValue<WorkoutActivitySet::Kind>("kind");
-    s.entered = r.object<WorkoutActivityValues>("entered", read<WorkoutActivityValues>);
-    s.previous = r.object<WorkoutActivityValues>("previous", read<WorkoutActivityValues>);
-    s.displayLine = r.text("displayLine");
-    s.displaySource = r.rawValue<WorkoutActivitySet::DisplaySource>("displaySource");
-    s.canComplete = r.boolean("canComplete");
-    s.exerciseNameIsFallback = r.optionalBoolean("exerciseNameIsFallback");
-    s.superset = r.optionalObject<WorkoutActivitySuperset>("superset", read<WorkoutActivitySuperset>);
-    s.target = r.optionalObject<WorkoutActivityValues>("target", read<WorkoutActivityValues>);
-    return s;
+    return platform::json::readObject<WorkoutActivitySet>(r);
 }
 
 template <>
 WorkoutActivityRest read<WorkoutActivityRest>(ObjectReader& r) {
-    WorkoutActivityRest rest;
-    rest.exerciseID = r.identifier("exerciseID");
-    rest.exerciseName = r.text("exerciseName");
-    rest.deadline = r.date("deadline");
-    rest.totalSeconds = r.integer("totalSeconds");
-    rest.nextSet = r.optionalObject<WorkoutActivitySet>("nextSet", read<WorkoutActivitySet>);
-    rest.exerciseNameIsFallback = r.optionalBoolean("exerciseNameIsFallback");
-    return rest;
+    return platform::json::readObject<WorkoutActivityRest>(r);
 }
 
 template <>
 WorkoutActivityState read<WorkoutActivityState>(ObjectReader& r) {
-    WorkoutActivityState s;
-    s.ownerID = r.text("ownerID");
-    s.editorID = r.identifier("editorID");
-    s.scopeID = r.identifier("scopeID");
-    s.revisionID = r.identifier("revisionID");
-    s.draftFingerprint = r.text("draftFingerprint");
-    s.workoutName = r.text("workoutName");
-    s.startedAt = r.date("startedAt");
-    s.durationOverride = r.optionalNumber("durationOverride");
-    s.isLbs = r.boolean("isLbs");
-    s.nextSet = r.optionalObject<WorkoutActivitySet>("nextSet", read<WorkoutActivitySet>);
-    s.rest = r.optionalObject<WorkoutActivityRest>("rest", read<WorkoutActivityRest>);
-    s.isCompleted = r.boolean("isCompleted");
-    s.displayLocaleIdentifier = r.optionalText("displayLocaleIdentifier");
-    s.workoutNameIsFallback = r.optionalBoolean("workoutNameIsFallback");
-    s.linkEnvironment = r.optionalRawValue<TarnwellLinkEnvironment>("linkEnvironment");
-    s.setsDone = r.optionalInteger("setsDone");
-    s.setsTotal = r.optionalInteger("setsTotal");
-    return s;
+    return platform::json::readObject<WorkoutActivityState>(r);
 }
 
 template <>
 NativeWorkoutActivityAttributes read<NativeWorkoutActivityAttributes>(ObjectReader& r) {
-    NativeWorkoutActivityAttributes a;
-    a.ownerID = r.text("ownerID");
-    a.editorID = r.identifier("editorID");
-    a.scopeID = r.identifier("scopeID");
-    a.linkEnvironment = r.optionalRawValue<TarnwellLinkEnvironment>("linkEnvironment");
-    return a;
+    return platform::json::readObject<NativeWorkoutActivityAttributes>(r);
 }
 
 namespace {

@@ -4,17 +4,7 @@ namespace tarnwell {
 
 template <>
 WorkoutActivityCommand read<WorkoutActivityCommand>(platform::json::ObjectReader& r) {
-    WorkoutActivityCommand c;
-    c.ownerID = r.text("ownerID");
-    c.editorID = r.identifier("editorID");
-    c.scopeID = r.identifier("scopeID");
-    c.revisionID = r.identifier("revisionID");
-    c.draftFingerprint = r.text("draftFingerprint");
-    c.action = r.rawValue<WorkoutActivityAction>("action");
-    c.exerciseID = r.identifier("exerciseID");
-    c.setID = r.optionalIdentifier("setID");
-    c.restDeadline = r.optionalDate("restDeadline");
-    return c;
+    return platform::json::readObject<WorkoutActivityCommand>(r);
 }
 
 void write(platform::json::Writer& w, const WorkoutActivityCommand& c) {

@@ -4,8 +4,33 @@
 
 #include "model/record_codec.hpp"
 #include "model/workout_command.hpp"
+#include "platform/json_fields.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/json_writer.hpp"
+
+#include <tuple>
+
+namespace tarnwell::platform::json {
+
+// The command's members in reading order, walked by its decoder and by its schema.
+template <>
+struct ObjectMembers<WorkoutActivityCommand> {
+    using R = WorkoutActivityCommand;
+    static constexpr std::string_view name = "WorkoutActivityCommand";
+    static constexpr auto members = std::tuple{
+        member("ownerID", &R::ownerID),
+        member("editorID", &R::editorID),
+        member("scopeID", &R::scopeID),
+        member("revisionID", &R::revisionID),
+        member("draftFingerprint", &R::draftFingerprint),
+        member("action", &R::action),
+        member("exerciseID", &R::exerciseID),
+        member("setID", &R::setID),
+        member("restDeadline", &R::restDeadline),
+    };
+};
+
+}  // namespace tarnwell::platform::json
 
 namespace tarnwell {
 

@@ -112,4 +112,15 @@ std::optional<std::vector<FormatArgumentKind>> formatArgumentKinds(std::string_v
     return result;
 }
 
+std::optional<std::vector<FormatPlaceholder>> formatPlaceholders(std::string_view format) {
+    std::vector<FormatPlaceholder> placeholders;
+    for (const Piece& piece : piecesOf(format)) {
+        if (piece.type == Piece::Type::unknown) return std::nullopt;
+        if (piece.type != Piece::Type::placeholder) continue;
+        const auto offset = static_cast<std::size_t>(piece.text.data() - format.data());
+        placeholders.push_back({offset, piece.text.size(), piece.argument, piece.kind});
+    }
+    return placeholders;
+}
+
 }  // namespace tarnwell::platform

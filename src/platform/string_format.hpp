@@ -25,4 +25,19 @@ std::string formatted(std::string_view format, const std::vector<FormatArgument>
 // sequence other than those above, names one position with two kinds, or skips a position.
 std::optional<std::vector<FormatArgumentKind>> formatArgumentKinds(std::string_view format);
 
+// One placeholder of a format, where it is written and what it takes.
+struct FormatPlaceholder {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    // The position of its argument, from 0.
+    std::size_t argument = 0;
+    FormatArgumentKind kind = FormatArgumentKind::integer;
+
+    friend bool operator==(const FormatPlaceholder&, const FormatPlaceholder&) = default;
+};
+
+// The placeholders of a format in the order they are written ("%%" is none). None when the format
+// has a "%" sequence other than those `formatted` knows.
+std::optional<std::vector<FormatPlaceholder>> formatPlaceholders(std::string_view format);
+
 }  // namespace tarnwell::platform

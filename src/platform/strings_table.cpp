@@ -5,7 +5,9 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace tarnwell::platform {
 
@@ -34,28 +36,33 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text) {}
 
-    std::optional<StringsTable> table() {
-        StringsTable entries;
+    // Calls `add(key, value)` for each entry in order; false when the text is not a table.
+    template <class Add>
+    bool entries(Add add) {
         while (skipSpaceAndComments() && !atEnd()) {
             std::optional<std::string> key = token();
-            if (!key || !skipSpaceAndComments() || atEnd()) return std::nullopt;
+            if (!key || !skipSpaceAndComments() || atEnd()) return false;
             if (text_[at_] == ';') {
                 ++at_;
                 std::string value = *key;
-                entries.insert_or_assign(std::move(*key), std::move(value));
+                add(std::move(*key), std::move(value));
                 continue;
             }
-            if (text_[at_] != '=') return std::nullopt;
+            if (text_[at_] != '=') return false;
             ++at_;
-            if (!skipSpaceAndComments()) return std::nullopt;
+            if (!skipSpaceAndComments()) return false;
             std::optional<std::string> value = token();
-            if (!value || !skipSpaceAndComments() || atEnd() || text_[at_] != ';') return std::nullopt;
+            if (!value || !skipSpaceAndComments() || atEnd() || text_[at_] != ';') return false;
             ++at_;
-            entries.insert_or_assign(std::move(*key), std::move(*value));
+            add(std::move(*key), std::move(*value));
         }
-        if (!atEnd()) return std::nullopt;
-        return entries;
+        return atEnd();
     }
+
+    // The comments skipped since the last call, as written.
+    std::vector<std::string> takeComments() { return std::exchange(comments_, {}); }
+
+    void keepComments() { keepComments_ = true; }
 
 private:
     bool atEnd() const { return at_ >= text_.size(); }
@@ -67,11 +74,13 @@ private:
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
                 ++at_;
             } else if (text_.substr(at_, 2) == "//") {
-                const std::size_t end = text_.find('\n', at_);
-                at_ = end == std::string_view::npos ? text_.size() : end + 1;
+                const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+                if (keepComments_) comments_.emplace_back(text_.substr(at_, end - at_));
+                at_ = std::min(end + 1, text_.size());
             } else if (text_.substr(at_, 2) == "/*") {
                 const std::size_t end = text_.find("*/", at_ + 2);
                 if (end == std::string_view::npos) return false;
+                if (keepComments_) comments_.emplace_back(text_.substr(at_, end + 2 - at_));
                 at_ = end + 2;
             } else {
                 break;
@@ -161,14 +170,44 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    bool keepComments_ = false;
+    std::vector<std::string> comments_;
 };
 
 }  // namespace
 
-std::optional<StringsTable> parseStringsTable(std::string_view text) {
+namespace {
+
+// The text without its byte order mark; none when it is not UTF-8.
+std::optional<std::string_view> tableText(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (!isValidUTF8(text)) return std::nullopt;
-    return Parser(text).table();
+    return text;
+}
+
+}  // namespace
+
+std::optional<StringsTable> parseStringsTable(std::string_view text) {
+    const std::optional<std::string_view> body = tableText(text);
+    if (!body) return std::nullopt;
+    StringsTable table;
+    const bool parsed = Parser(*body).entries(
+        [&](std::string key, std::string value) { table.insert_or_assign(std::move(key), std::move(value)); });
+    if (!parsed) return std::nullopt;
+    return table;
+}
+
+std::optional<std::vector<StringsTableEntry>> parseStringsEntries(std::string_view text) {
+    const std::optional<std::string_view> body = tableText(text);
+    if (!body) return std::nullopt;
+    Parser parser(*body);
+    parser.keepComments();
+    std::vector<StringsTableEntry> entries;
+    const bool parsed = parser.entries([&](std::string key, std::string value) {
+        entries.push_back({parser.takeComments(), std::move(key), std::move(value)});
+    });
+    if (!parsed) return std::nullopt;
+    return entries;
 }
 
 }  // namespace tarnwell::platform

@@ -3,9 +3,71 @@
 // The JSON form of "TodayWidget.json". Dates are seconds since the Unix epoch in this file.
 
 #include "model/record_codec.hpp"
+#include "platform/json_fields.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/json_writer.hpp"
 #include "today/today_snapshot.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <tuple>
+
+namespace tarnwell {
+
+// The forms of the file's members whose JSON differs from their type's.
+struct TodaySnapshotForms {
+    // A date written as seconds since the Unix epoch.
+    struct UnixDate {
+        static platform::Date read(platform::json::ObjectReader& reader, std::string_view key);
+        static void describe(platform::json::SchemaWriter& schema, bool nullable);
+    };
+    // A colour: a whole number from 0 to 4294967295, 0xRRGGBB in its low 24 bits.
+    struct Colour {
+        static std::optional<std::uint32_t> readOptional(platform::json::ObjectReader& reader, std::string_view key);
+        static void describe(platform::json::SchemaWriter& schema, bool nullable);
+    };
+    // A link: a text that is a URI reference, not empty.
+    struct Link {
+        static std::optional<platform::URL> readOptional(platform::json::ObjectReader& reader, std::string_view key);
+        static void describe(platform::json::SchemaWriter& schema, bool nullable);
+    };
+};
+
+}  // namespace tarnwell
+
+// The members of the file's objects in reading order, walked by its decoder and by its schema.
+namespace tarnwell::platform::json {
+
+template <>
+struct ObjectMembers<TodayWidgetSnapshot::Day> {
+    using R = TodayWidgetSnapshot::Day;
+    static constexpr std::string_view name = "TodayWidgetSnapshotDay";
+    static constexpr auto members = std::tuple{
+        memberAs<TodaySnapshotForms::UnixDate>("date", &R::date),
+        member("kind", &R::kind),
+        member("eyebrow", &R::eyebrow),
+        member("title", &R::title),
+        member("detail", &R::detail),
+        member("shortDetail", &R::shortDetail),
+        memberAs<TodaySnapshotForms::Colour>("colour", &R::colour),
+        member("photo", &R::photo),
+        member("weekDone", &R::weekDone),
+        member("weekTotal", &R::weekTotal),
+    };
+};
+
+template <>
+struct ObjectMembers<TodayWidgetSnapshot> {
+    using R = TodayWidgetSnapshot;
+    static constexpr std::string_view name = "TodayWidgetSnapshot";
+    static constexpr auto members = std::tuple{
+        member("days", &R::days),
+        memberAs<TodaySnapshotForms::Link>("openURL", &R::openURL),
+    };
+};
+
+}  // namespace tarnwell::platform::json
 
 namespace tarnwell {
 

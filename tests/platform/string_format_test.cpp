@@ -54,5 +54,20 @@ TEST(StringFormat, NamesTheKindsOfTheArguments) {
     for (const Case& c : cases) EXPECT_EQ(formatArgumentKinds(c.format), c.kinds) << c.format;
 }
 
+TEST(StringFormat, FindsEachPlaceholderWhereItIsWritten) {
+    struct Case {
+        std::string_view format;
+        std::optional<std::vector<FormatPlaceholder>> expected;
+    };
+    const Case cases[] = {
+        {"Set %lld of %lld", std::vector<FormatPlaceholder>{{4, 4, 0, Kind::integer}, {12, 4, 1, Kind::integer}}},
+        {"%2$@ 100%% %1$lld", std::vector<FormatPlaceholder>{{0, 4, 1, Kind::text}, {11, 6, 0, Kind::integer}}},
+        {"no placeholders", std::vector<FormatPlaceholder>{}},
+        {"%d", std::nullopt},
+        {"50% off", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatPlaceholders(c.format), c.expected) << c.format;
+}
+
 }  // namespace
 }  // namespace tarnwell::platform

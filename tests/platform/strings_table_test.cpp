@@ -74,5 +74,18 @@ TEST(StringsTable, RejectsDamagedTablesWhole) {
     for (const std::string_view text : damaged) EXPECT_FALSE(parseStringsTable(text)) << text;
 }
 
+TEST(StringsTable, ListsEntriesInOrderWithTheCommentsBeforeThem) {
+    const auto entries = parseStringsEntries(
+        "/* head */\n\n/* first */\n\"a\" = \"1\";\n// line\n\"b\" = \"2\"; \"a\" = \"3\";\n/* trailing */");
+    ASSERT_TRUE(entries);
+    const std::vector<StringsTableEntry> expected{
+        {{"/* head */", "/* first */"}, "a", "1"},
+        {{"// line"}, "b", "2"},
+        {{}, "a", "3"},
+    };
+    EXPECT_EQ(*entries, expected);
+    EXPECT_FALSE(parseStringsEntries("\"a\" = \"1\""));
+}
+
 }  // namespace
 }  // namespace tarnwell::platform

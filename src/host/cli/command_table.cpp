@@ -17,6 +17,7 @@ constexpr std::array commands{
     HostCommand{"intent", "perform the intent behind a Live Activity button", extensionOptions, defineIntent},
     HostCommand{"strings", "the Live Activity's texts in a display locale", bundleOption | localeOption,
                 defineStrings},
+    HostCommand{"schema", "the JSON Schema of a document, as its decoder reads it", 0, defineSchema},
     HostCommand{"widgets", "the widgets and intents the extension offers", extensionOptions, defineWidgets},
     HostCommand{"preview", "serve the gallery of every presentation on 127.0.0.1", extensionOptions, definePreview},
     HostCommand{"render", "one standalone HTML page of what a command shows", extensionOptions, defineRender},

@@ -19,5 +19,6 @@ CommandRun defineStrings(CLI::App& command);
 CommandRun defineWidgets(CLI::App& command);
 CommandRun definePreview(CLI::App& command);
 CommandRun defineRender(CLI::App& command);
+CommandRun defineSchema(CLI::App& command);
 
 }  // namespace tarnwell::host

@@ -42,4 +42,8 @@ CLI::Validator rawValueChoice() {
 // The Today widget's families by the names the command line uses: small and medium.
 CLI::Validator widgetFamilyChoice();
 
+// The documents the extension reads by the names the command line uses: state, attributes,
+// command and snapshot.
+CLI::Validator contractDocumentChoice();
+
 }  // namespace tarnwell::host

@@ -1,4 +1,5 @@
 #include "host/cli/command_table.hpp"
+#include "host/cli/strings_exchange.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "platform/json_writer.hpp"
 #include "text/captured_output_localization.hpp"
@@ -14,6 +15,12 @@ namespace {
 
 struct StringsArguments {
     std::string displayLocale = "en";
+};
+
+struct ExportArguments {
+    std::string language;
+    std::string format = "xliff";
+    std::string output = "-";
 };
 
 // The language folder of the table a text came from, "main" for a table at the bundle's top level,
@@ -52,7 +59,25 @@ CommandRun defineStrings(CLI::App& command) {
     auto arguments = std::make_shared<StringsArguments>();
     command.add_option("--display-locale", arguments->displayLocale, "the workout's display locale")
         ->capture_default_str();
-    return [arguments](const HostOptions& options, Streams streams) { return strings(*arguments, options, streams); };
+
+    auto exported = std::make_shared<ExportArguments>();
+    CLI::App* exportCommand = command.add_subcommand("export", "one language's tables for translators");
+    exportCommand->add_option("--language", exported->language, "the language, as de")->required();
+    exportCommand->add_option("--format", exported->format, "the file format")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"xliff"}));
+    exportCommand->add_option("--output", exported->output, "the file to write, or - for standard output")
+        ->capture_default_str();
+
+    auto importFile = std::make_shared<std::string>();
+    CLI::App* importCommand = command.add_subcommand("import", "a translated XLIFF file into the bundle");
+    importCommand->add_option("file", *importFile, "the XLIFF file, or - for standard input")->required();
+
+    return [arguments, exported, importFile, exportCommand, importCommand](const HostOptions& options, Streams streams) {
+        if (exportCommand->parsed()) return stringsExport(options, exported->language, exported->output, streams);
+        if (importCommand->parsed()) return stringsImport(options, *importFile, streams);
+        return strings(*arguments, options, streams);
+    };
 }
 
 }  // namespace tarnwell::host

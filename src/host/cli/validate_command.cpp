@@ -1,5 +1,5 @@
 #include "host/cli/command_table.hpp"
-#include "host/cli/document_kind.hpp"
+#include "contracts/document_schema.hpp"
 #include "host/cli/enum_choice.hpp"
 #include "host/phone/input.hpp"
 #include "model/activity_codec.hpp"
@@ -14,7 +14,7 @@ namespace tarnwell::host {
 namespace {
 
 struct ValidateArguments {
-    DocumentKind kind = DocumentKind::state;
+    contracts::ContractDocument kind = contracts::ContractDocument::state;
     std::string file;
 };
 
@@ -25,15 +25,15 @@ std::optional<platform::DecodeError> decodeError(const std::string& json) {
     return result.error();
 }
 
-std::optional<platform::DecodeError> documentError(DocumentKind kind, const std::string& json) {
+std::optional<platform::DecodeError> documentError(contracts::ContractDocument kind, const std::string& json) {
     switch (kind) {
-    case DocumentKind::state:
+    case contracts::ContractDocument::state:
         return decodeError<WorkoutActivityState>(json);
-    case DocumentKind::attributes:
+    case contracts::ContractDocument::attributes:
         return decodeError<NativeWorkoutActivityAttributes>(json);
-    case DocumentKind::command:
+    case contracts::ContractDocument::command:
         return decodeError<WorkoutActivityCommand>(json);
-    case DocumentKind::snapshot:
+    case contracts::ContractDocument::snapshot:
         return decodeError<TodayWidgetSnapshot>(json);
     }
     return std::nullopt;
@@ -56,7 +56,7 @@ CommandRun defineValidate(CLI::App& command) {
     auto arguments = std::make_shared<ValidateArguments>();
     command.add_option("kind", arguments->kind, "what the file holds")
         ->required()
-        ->transform(rawValueChoice<DocumentKind>());
+        ->transform(contractDocumentChoice());
     command.add_option("file", arguments->file, "the file, or - for standard input")->required();
     return [arguments](const HostOptions&, Streams streams) { return validate(*arguments, streams); };
 }
