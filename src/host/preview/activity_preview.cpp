@@ -37,12 +37,12 @@ PreviewItem activityPreviewItem(const std::string& stateFile, bool stale, const 
     item.label = std::filesystem::path(stateFile).filename().string();
     const std::optional<std::string> json = platform::readWholeFile(stateFile);
     if (!json) {
-        item.error = stateFile + ": cannot read";
+        item.error = item.label + ": cannot read";
         return item;
     }
     auto state = decode<WorkoutActivityState>(*json);
     if (!state) {
-        item.error = stateFile + ": " + state.error().description();
+        item.error = item.label + ": " + state.error().description();
         return item;
     }
     const ActivityContext context{NativeWorkoutActivityAttributes::from(state.value()), state.value(), stale};
