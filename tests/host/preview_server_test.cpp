@@ -220,14 +220,18 @@ TEST_F(PreviewServerTest, ServesTheGalleryTheBundleAndTheIntent) {
         << answer;
 }
 
-TEST_F(PreviewServerTest, AnswersCarryNoSniffing) {
+TEST_F(PreviewServerTest, AnswersCarryNoSniffingAndThePageItsPolicy) {
     const std::string page = get(port, "/");
     ASSERT_EQ(statusOf(page), 200);
     EXPECT_NE(page.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos);
+    EXPECT_NE(page.find("Content-Security-Policy: default-src 'none'; script-src 'self'; style-src 'self'; "
+                        "style-src-attr 'unsafe-inline';"),
+              std::string::npos);
     // Every other answer, the library's own and the refusals too, says not to sniff.
     for (const std::string& answer : {get(port, "/nothing"), get(port, "/fonts/none.ttf"),
                                       httpExchange(port, "GET / HTTP/1.1\r\nHost: elsewhere\r\n\r\n")}) {
         EXPECT_NE(answer.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("Content-Security-Policy"), std::string::npos);
     }
 }
 

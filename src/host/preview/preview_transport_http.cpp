@@ -15,9 +15,17 @@ namespace tarnwell::host {
 
 namespace {
 
+// The page runs its own script and stylesheet and nothing else; the frames it draws carry their
+// layout in style attributes, and images and fonts may come inline as data addresses.
+constexpr const char* pagePolicy =
+    "default-src 'none'; script-src 'self'; style-src 'self'; style-src-attr 'unsafe-inline'; "
+    "img-src 'self' data:; font-src 'self' data:; connect-src 'self'; base-uri 'none'; form-action 'self'; "
+    "frame-ancestors 'none'";
+
 void respond(httplib::Response& response, const PreviewResponse& content) {
     response.status = content.status;
     response.set_header("Cache-Control", "no-store");
+    if (content.contentType.starts_with("text/html")) response.set_header("Content-Security-Policy", pagePolicy);
     response.set_content(content.body, content.contentType.c_str());
 }
 
