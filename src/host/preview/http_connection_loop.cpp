@@ -143,6 +143,7 @@ bool ConnectionLoop::run(int listener) {
     }
     for (auto& [socket, connection] : connections_) ::close(socket);
     connections_.clear();
+    pendingOutput_ = 0;
     answers_.clear();
     if (!acceptPausedUntil_) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, listener_, nullptr);
     ::epoll_ctl(epoll_, EPOLL_CTL_DEL, wake_, nullptr);
@@ -244,6 +245,10 @@ void ConnectionLoop::advance(Connection& connection) {
     connection.screened = false;
     connection.continueSent = false;
     ++connection.served;
+    if (pendingOutput_ >= limits_.pendingOutput) {
+        refuse(connection, {503, "the preview is busy; try again"});
+        return;
+    }
     const bool last = connection.peerDone || connection.served >= limits_.requestsPerConnection;
     dispatch(connection, std::move(request), last);
 }
@@ -270,9 +275,15 @@ void ConnectionLoop::dispatch(Connection& connection, std::string request, bool 
 }
 
 void ConnectionLoop::refuse(Connection& connection, const Refusal& refusal) {
-    connection.output = refusalAnswer(refusal);
+    startWriting(connection, refusalAnswer(refusal), true);
+}
+
+void ConnectionLoop::startWriting(Connection& connection, std::string bytes, bool closeAfter) {
+    pendingOutput_ -= connection.output.size() - connection.sent;
+    connection.output = std::move(bytes);
     connection.sent = 0;
-    connection.closeAfterWrite = true;
+    pendingOutput_ += connection.output.size();
+    connection.closeAfterWrite = closeAfter;
     connection.state = Connection::State::writing;
     connection.deadline = Clock::now() + limits_.write;
     flush(connection);
@@ -287,13 +298,7 @@ void ConnectionLoop::takeAnswers() {
     for (auto& [socket, answer] : ready) {
         const auto found = connections_.find(socket);
         if (found == connections_.end() || found->second->state != Connection::State::working) continue;
-        Connection& connection = *found->second;
-        connection.output = std::move(answer.bytes);
-        connection.sent = 0;
-        connection.closeAfterWrite = answer.close;
-        connection.state = Connection::State::writing;
-        connection.deadline = Clock::now() + limits_.write;
-        flush(connection);
+        startWriting(*found->second, std::move(answer.bytes), answer.close);
     }
 }
 
@@ -303,6 +308,7 @@ void ConnectionLoop::flush(Connection& connection) {
                                     connection.output.size() - connection.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent > 0) {
             connection.sent += static_cast<std::size_t>(sent);
+            pendingOutput_ -= static_cast<std::size_t>(sent);
         } else if (sent < 0 && errno == EINTR) {
             continue;
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -384,6 +390,7 @@ bool ConnectionLoop::watch(Connection& connection, unsigned events) {
 
 void ConnectionLoop::close(Connection& connection) {
     const int socket = connection.socket;
+    pendingOutput_ -= connection.output.size() - connection.sent;
     if (connection.registered) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
     ::close(socket);
     connections_.erase(socket);

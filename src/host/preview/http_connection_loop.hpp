@@ -30,6 +30,8 @@ struct ConnectionLimits {
     std::size_t workers = workersForThisMachine();
     // Whole requests waiting for a worker; more are answered 503.
     std::size_t queue = 64 * workersForThisMachine();
+    // Bytes of answers waiting for their clients to read them; past it new requests are answered 503.
+    std::size_t pendingOutput = 32 << 20;
     // Requests answered on one connection before it is closed.
     std::size_t requestsPerConnection = 1000;
     // From a request's first byte to its last.
@@ -84,6 +86,7 @@ private:
     void advance(Connection& connection);
     void dispatch(Connection& connection, std::string request, bool last);
     void refuse(Connection& connection, const Refusal& refusal);
+    void startWriting(Connection& connection, std::string bytes, bool closeAfter);
     void flush(Connection& connection);
     void takeAnswers();
     void expire();
@@ -104,6 +107,8 @@ private:
     std::atomic<bool> stopping_ = false;
     BoundedWorkQueue* workers_ = nullptr;
     std::unordered_map<int, std::unique_ptr<Connection>> connections_;
+    // The bytes of every connection's answer not yet sent.
+    std::size_t pendingOutput_ = 0;
     // Answers that the workers have made, by socket, for the loop to send.
     std::mutex answersMutex_;
     std::vector<std::pair<int, WireAnswer>> answers_;
