@@ -51,10 +51,16 @@ std::optional<std::filesystem::path> todaySnapshotURL(const platform::Environmen
     return *container / sharedFolder / snapshotFile;
 }
 
-std::string_view accentName(const platform::Environment& environment) {
+std::optional<std::filesystem::path> accentFileURL(const platform::Environment& environment) {
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
-    if (!snapshot) return accents()[0].name;
-    const std::optional<std::string> text = platform::readWholeFile(snapshot->parent_path() / accentFile);
+    if (!snapshot) return std::nullopt;
+    return snapshot->parent_path() / accentFile;
+}
+
+std::string_view accentName(const platform::Environment& environment) {
+    const std::optional<std::filesystem::path> file = accentFileURL(environment);
+    if (!file) return accents()[0].name;
+    const std::optional<std::string> text = platform::readWholeFile(*file);
     if (!text) return accents()[0].name;
     // The names are ASCII, so comparing bytes is comparing the decoded text: an ill-formed byte
     // can never match. Nothing is trimmed and case matters.

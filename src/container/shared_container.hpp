@@ -20,6 +20,9 @@ std::optional<std::string> appGroupIdentifier(const platform::Environment& envir
 // Where "TodayWidget.json" lies in the group's container; the file need not exist.
 std::optional<std::filesystem::path> todaySnapshotURL(const platform::Environment& environment);
 
+// Where "Accent.txt" lies beside the snapshot; the file need not exist.
+std::optional<std::filesystem::path> accentFileURL(const platform::Environment& environment);
+
 // "green", "pink", "gold" or "blue": what "Accent.txt" beside the snapshot says, exactly, or
 // "green". The file is read at every call.
 std::string_view accentName(const platform::Environment& environment);

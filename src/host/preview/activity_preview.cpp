@@ -43,7 +43,9 @@ PreviewItem activityPreviewItem(const std::string& stateFile, bool stale, const 
     std::istringstream noInput;
     const HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, stale, noInput);
     if (!context) {
-        item.error = context.error().message;
+        // The error names the file as given; the page shows its name only.
+        const std::string& message = context.error().message;
+        item.error = item.label + (message.starts_with(stateFile) ? message.substr(stateFile.size()) : ": " + message);
         return item;
     }
     item.frames = activityFrames(*context, ActivityPresentation::all, environment, options);

@@ -18,6 +18,8 @@ std::string_view previewStylesheet();
 // The paths under which the preview server answers them.
 inline constexpr std::string_view previewScriptPath = "/preview.js";
 inline constexpr std::string_view previewStylesheetPath = "/preview.css";
+// The served fonts' @font-face rules.
+inline constexpr std::string_view previewFontsPath = "/fonts.css";
 
 struct PreviewAsset {
     std::string_view contentType;

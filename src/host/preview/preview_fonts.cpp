@@ -53,4 +53,10 @@ std::optional<std::string> servedFont(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> standInFontFiles() {
+    std::vector<std::string_view> files;
+    for (const StandInFont& font : standIns) files.push_back(font.path);
+    return files;
+}
+
 }  // namespace tarnwell::host

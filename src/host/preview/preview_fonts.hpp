@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -23,5 +24,8 @@ std::string fontFaceCSS(FontSource source);
 // The bytes of a served font by its name in `fonts/` ("system.ttf", "condensed.ttf"); none for
 // any other name or a font that is not installed.
 std::optional<std::string> servedFont(std::string_view name);
+
+// Where the stand-in fonts are installed; what `fontFaceCSS` writes depends on whether they are.
+std::vector<std::string_view> standInFontFiles();
 
 }  // namespace tarnwell::host

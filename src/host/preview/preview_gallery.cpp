@@ -9,11 +9,18 @@ namespace tarnwell::host {
 
 namespace {
 
+std::string containedPath(const std::filesystem::path& file, const platform::Environment& environment) {
+    const std::optional<std::filesystem::path>& root = environment.containers.root();
+    const std::filesystem::path relative = root ? file.lexically_relative(*root) : std::filesystem::path();
+    return relative.empty() || *relative.begin() == ".." ? file.filename().string() : relative.string();
+}
+
 PreviewSection todaySection(const platform::Environment& environment, const HTMLRenderOptions& options) {
     PreviewSection section;
     section.title = "Today widget: timeline";
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
-    section.note = snapshot ? "From " + snapshot->string() + ", read at this request."
+    // The page names no folder of the machine, only where the file lies within the containers.
+    section.note = snapshot ? "From " + containedPath(*snapshot, environment) + " in the containers folder, read at this request."
                             : "The bundle names no application group, so the widget has no snapshot file.";
     section.items = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment),
                                       {platform::WidgetFamily::systemSmall, platform::WidgetFamily::systemMedium},

@@ -27,11 +27,12 @@ std::string itemHTML(const PreviewItem& item) {
 
 // The fonts, and the stylesheet inside the page or linked from the server.
 std::string stylesHTML(const PreviewPage& page) {
-    const std::string fonts = "<style>" + fontFaceCSS(page.fonts);
+    // Served, the page holds no style element of its own: its policy allows stylesheets by origin only.
     if (page.assets == AssetSource::served) {
-        return fonts + "</style><link rel=\"stylesheet\" href=\"" + std::string(previewStylesheetPath) + "\">";
+        return "<link rel=\"stylesheet\" href=\"" + std::string(previewFontsPath) + "\"><link rel=\"stylesheet\" href=\"" +
+               std::string(previewStylesheetPath) + "\">";
     }
-    return fonts + "\n" + std::string(previewStylesheet()) + "</style>";
+    return "<style>" + fontFaceCSS(page.fonts) + "\n" + std::string(previewStylesheet()) + "</style>";
 }
 
 std::string scriptHTML(const PreviewPage& page) {

@@ -4,6 +4,8 @@
 #include "host/html/date_label.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
+#include "container/shared_container.hpp"
+#include "host/preview/gallery_cache.hpp"
 #include "host/preview/preview_assets.hpp"
 #include "host/preview/preview_fonts.hpp"
 #include "host/preview/preview_gallery.hpp"
@@ -47,6 +49,37 @@ MakePreviewTransport loadTransportModule(std::optional<std::string>& problem) {
     return make;
 }
 
+// Every file the gallery reads or looks for, besides the bundle, which is read once per process.
+std::vector<FileStamp> galleryInputStamps(const PreviewSource& source) {
+    std::vector<FileStamp> stamps;
+    for (const std::string& file : source.stateFiles) stamps.push_back(stampOf(file));
+    const std::optional<std::filesystem::path>& root = source.environment.containers.root();
+    const std::optional<std::string> group = appGroupIdentifier(source.environment);
+    // Whether the group's container exists decides whether the snapshot is looked for at all.
+    if (root && group) stamps.push_back(stampOf(*root / *group));
+    if (const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(source.environment)) {
+        stamps.push_back(stampOf(*snapshot));
+    }
+    if (const std::optional<std::filesystem::path> accent = accentFileURL(source.environment)) {
+        stamps.push_back(stampOf(*accent));
+    }
+    for (const std::string_view font : standInFontFiles()) stamps.push_back(stampOf(std::string(font)));
+    return stamps;
+}
+
+// The gallery, reused while it shows a fixed moment and its files are as they were.
+PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache& cache,
+                                      const std::optional<std::string>& now, bool stale) {
+    const bool fixedMoment = source.fixedNow || (now && !now->empty());
+    if (!fixedMoment) return galleryResponse(source, now, stale);
+    const std::string key = (stale ? "stale " : "fresh ") + now.value_or("");
+    std::vector<FileStamp> stamps = galleryInputStamps(source);
+    if (std::optional<PreviewResponse> kept = cache.find(key, stamps)) return std::move(*kept);
+    PreviewResponse page = galleryResponse(source, now, stale);
+    if (page.status == 200) cache.keep(key, std::move(stamps), page);
+    return page;
+}
+
 }  // namespace
 
 PreviewResponse galleryResponse(const PreviewSource& source, const std::optional<std::string>& now, bool stale) {
@@ -73,6 +106,7 @@ PreviewResponse galleryResponse(const PreviewSource& source, const std::optional
 
 struct PreviewServer::Server {
     PreviewSource source;
+    GalleryCache galleryCache;
     PreviewRoutes routes;
     std::optional<std::string> problem;
     std::unique_ptr<PreviewTransport> transport;
@@ -81,8 +115,9 @@ struct PreviewServer::Server {
 PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Server>()) {
     server_->source = std::move(source);
     const PreviewSource& shown = server_->source;
-    server_->routes.gallery = [&shown](const std::optional<std::string>& now, const std::string& stale) {
-        return galleryResponse(shown, now, isSet(stale));
+    GalleryCache& cache = server_->galleryCache;
+    server_->routes.gallery = [&shown, &cache](const std::optional<std::string>& now, const std::string& stale) {
+        return cachedGalleryResponse(shown, cache, now, isSet(stale));
     };
     server_->routes.bundleImage = [&shown](const std::string& name) {
         const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, name);
@@ -92,6 +127,9 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
         return fileResponse(servedFont(file), "font/ttf", "no such font\n");
     };
     server_->routes.asset = [](const std::string& file) {
+        if ("/" + file == previewFontsPath) {
+            return PreviewResponse{200, "text/css; charset=utf-8", fontFaceCSS(FontSource::served)};
+        }
         const std::optional<PreviewAsset> asset = previewAsset(file);
         return asset ? PreviewResponse{200, std::string(asset->contentType), std::string(asset->bytes)}
                      : PreviewResponse{404, "text/plain; charset=utf-8", "no such file\n"};

@@ -1,66 +1,166 @@
+#include "host/preview/http_connection_loop.hpp"
 #include "host/preview/preview_transport.hpp"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <httplib.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace tarnwell::host {
 
 namespace {
 
-// The longest request body read; far above the longest payload the intent reads at all.
-constexpr std::size_t maximumBody = 64 * 1024;
+// The page runs its own script and stylesheet and nothing else; the frames it draws carry their
+// layout in style attributes, and images and fonts may come inline as data addresses.
+constexpr const char* pagePolicy =
+    "default-src 'none'; script-src 'self'; style-src 'self'; style-src-attr 'unsafe-inline'; "
+    "img-src 'self' data:; font-src 'self' data:; connect-src 'self'; base-uri 'none'; form-action 'self'; "
+    "frame-ancestors 'none'";
 
-void answer(httplib::Response& response, const PreviewResponse& content) {
+void respond(httplib::Response& response, const PreviewResponse& content) {
     response.status = content.status;
     response.set_header("Cache-Control", "no-store");
+    if (content.contentType.starts_with("text/html")) response.set_header("Content-Security-Policy", pagePolicy);
     response.set_content(content.body, content.contentType.c_str());
+}
+
+// One whole request, already read by the connection loop, and the answer the library writes to it.
+class BufferedExchange final : public httplib::Stream {
+public:
+    explicit BufferedExchange(std::string_view request) : unread_(request) {}
+
+    using httplib::Stream::write;
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* destination, size_t size) override {
+        const std::size_t count = std::min(size, unread_.size());
+        std::memcpy(destination, unread_.data(), count);
+        unread_.remove_prefix(count);
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* source, size_t size) override {
+        written.append(source, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string written;
+
+private:
+    std::string_view unread_;
+};
+
+// The library's parsing, routing and writing, on requests that the connection loop hands it whole.
+class RoutedServer final : public httplib::Server {
+public:
+    RoutedServer(const PreviewRoutes& routes, const ConnectionLimits& limits) {
+        set_default_headers({{"X-Content-Type-Options", "nosniff"}});
+        // Only for the Keep-Alive field of the answers: the connection loop keeps these limits.
+        set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.idle).count());
+        set_keep_alive_max_count(limits.requestsPerConnection);
+        set_payload_max_length(limits.framing.body);
+
+        Get("/", [&routes](const httplib::Request& request, httplib::Response& response) {
+            const std::optional<std::string> now =
+                request.has_param("now") ? std::optional(request.get_param_value("now")) : std::nullopt;
+            respond(response, routes.gallery(now, request.get_param_value("stale")));
+        });
+        Get(R"(/bundle/([^/]+)\.png)", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response, routes.bundleImage(request.matches[1].str()));
+        });
+        Get(R"(/fonts/([a-z]+\.ttf))", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response, routes.font(request.matches[1].str()));
+        });
+        Get(R"(/(preview\.(?:js|css)|fonts\.css))", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response, routes.asset(request.matches[1].str()));
+        });
+        Post("/intent", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response, routes.intent(request.body));
+        });
+    }
+
+    WireAnswer answer(const std::string& request, bool last) {
+        BufferedExchange exchange(request);
+        bool closed = false;
+        const bool answered = process_request(exchange, last, closed, [](httplib::Request& parsed) {
+            // Whole files only: an answer to many overlapping ranges would be many times the file.
+            parsed.ranges.clear();
+            // The connection loop has already asked for the body and read it.
+            parsed.headers.erase("Expect");
+        });
+        return {std::move(exchange.written), !answered || closed || last};
+    }
+};
+
+// Refuses a request for another host name, which a page on a name that resolves to this machine
+// would send (DNS rebinding), and a POST that another site's page makes.
+std::optional<Refusal> screenRequest(const RequestHead& head, const std::string& authority) {
+    if (head.count("host") != 1) return Refusal{400, "a request needs one Host field"};
+    if (*head.value("host") != authority) return Refusal{421, "this server answers for " + authority + " only"};
+    const std::size_t origins = head.count("origin");
+    if (head.method == "POST" && origins > 0 && (origins > 1 || *head.value("origin") != "http://" + authority)) {
+        return Refusal{403, "a request from another site"};
+    }
+    return std::nullopt;
 }
 
 class HTTPTransport final : public PreviewTransport {
 public:
-    explicit HTTPTransport(const PreviewRoutes& routes) {
-        http_.set_payload_max_length(maximumBody);
-        // Address reuse lets a stopped preview start again at once; unlike the library's default, no
-        // port sharing, so a second preview on a port in use fails instead of taking half its requests.
-        http_.set_socket_options([](socket_t socket) {
-            int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        http_.set_keep_alive_timeout(1);
+    explicit HTTPTransport(const PreviewRoutes& routes)
+        : routes_(routes, limits_),
+          loop_(
+              limits_, [this](const RequestHead& head) { return screenRequest(head, authority_); },
+              [this](const std::string& request, bool last) { return routes_.answer(request, last); }) {}
 
-        http_.Get("/", [&routes](const httplib::Request& request, httplib::Response& response) {
-            const std::optional<std::string> now =
-                request.has_param("now") ? std::optional(request.get_param_value("now")) : std::nullopt;
-            answer(response, routes.gallery(now, request.get_param_value("stale")));
-        });
-        http_.Get(R"(/bundle/([^/]+)\.png)", [&routes](const httplib::Request& request, httplib::Response& response) {
-            answer(response, routes.bundleImage(request.matches[1].str()));
-        });
-        http_.Get(R"(/fonts/([a-z]+\.ttf))", [&routes](const httplib::Request& request, httplib::Response& response) {
-            answer(response, routes.font(request.matches[1].str()));
-        });
-        http_.Get(R"(/(preview\.(?:js|css)))", [&routes](const httplib::Request& request, httplib::Response& response) {
-            answer(response, routes.asset(request.matches[1].str()));
-        });
-        http_.Post("/intent", [&routes](const httplib::Request& request, httplib::Response& response) {
-            answer(response, routes.intent(request.body));
-        });
+    ~HTTPTransport() override {
+        if (listener_ >= 0) ::close(listener_);
     }
 
     std::optional<int> bind(const char* host, int port) override {
-        if (port < 0 || port > 65535) return std::nullopt;
-        if (port == 0) {
-            const int bound = http_.bind_to_any_port(host);
-            return bound > 0 ? std::optional(bound) : std::nullopt;
+        if (port < 0 || port > 65535 || listener_ >= 0) return std::nullopt;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (::inet_pton(AF_INET, host, &address.sin_addr) != 1) return std::nullopt;
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listener < 0) return std::nullopt;
+        // Address reuse lets a stopped preview start again at once; no port sharing, so a second
+        // preview on a port in use fails instead of taking half its requests.
+        int yes = 1;
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        socklen_t length = sizeof address;
+        if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, SOMAXCONN) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ::close(listener);
+            return std::nullopt;
         }
-        return http_.bind_to_port(host, port) ? std::optional(port) : std::nullopt;
+        listener_ = listener;
+        const int bound = ntohs(address.sin_port);
+        authority_ = std::string(host) + ":" + std::to_string(bound);
+        return bound;
     }
 
-    bool run() override { return http_.listen_after_bind(); }
+    bool run() override { return loop_.run(listener_); }
 
-    void stop() override { http_.stop(); }
+    void stop() override { loop_.stop(); }
 
 private:
-    httplib::Server http_;
+    const ConnectionLimits limits_;
+    RoutedServer routes_;
+    ConnectionLoop loop_;
+    int listener_ = -1;
+    std::string authority_;
 };
 
 }  // namespace

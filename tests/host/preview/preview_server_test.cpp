@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,12 +14,15 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tarnwell::host {
 namespace {
@@ -40,20 +44,106 @@ std::optional<int> connectTo(const char* address, int port) {
     return socket;
 }
 
-// One HTTP/1.1 exchange over a fresh connection to 127.0.0.1; the whole response.
-std::string httpExchange(int port, const std::string& request) {
-    const std::optional<int> socket = connectTo("127.0.0.1", port);
-    if (!socket) return "";
-    ::send(*socket, request.data(), request.size(), 0);
-    std::string response;
-    char buffer[4096];
-    for (ssize_t got; (got = ::recv(*socket, buffer, sizeof buffer, 0)) > 0;) response.append(buffer, got);
-    ::close(*socket);
-    return response;
+// A client connection to 127.0.0.1 whose every wait is bounded.
+class Client {
+public:
+    explicit Client(int port) : socket_(connectTo("127.0.0.1", port).value_or(-1)) {}
+    ~Client() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    bool connected() const { return socket_ >= 0; }
+    int socket() const { return socket_; }
+
+    // False when the server no longer takes bytes.
+    bool send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    // Whether bytes (or the end) wait to be read within `wait`.
+    bool answers(std::chrono::milliseconds wait) {
+        pollfd watched{socket_, POLLIN, 0};
+        return ::poll(&watched, 1, static_cast<int>(wait.count())) > 0;
+    }
+
+    // What comes until the server closes, it goes silent for `silence`, or `total` has passed.
+    std::string receive(std::chrono::milliseconds silence = std::chrono::milliseconds(3000),
+                        std::chrono::milliseconds total = std::chrono::milliseconds(10000)) {
+        std::string received;
+        const auto end = std::chrono::steady_clock::now() + total;
+        char buffer[16384];
+        while (std::chrono::steady_clock::now() < end && answers(silence)) {
+            const ssize_t got = ::recv(socket_, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            received.append(buffer, static_cast<std::size_t>(got));
+        }
+        return received;
+    }
+
+    // One answer on a connection kept open: its head and as many bytes of body as it announces.
+    // Bytes of a later answer that came with this one stay for the next call.
+    std::string receiveOne() {
+        std::string received = std::move(pending_);
+        pending_.clear();
+        char buffer[16384];
+        for (int reads = 0; reads < 1000; ++reads) {
+            const std::size_t headEnd = received.find("\r\n\r\n");
+            if (headEnd != std::string::npos) {
+                const std::size_t field = received.find("Content-Length: ");
+                const std::size_t length = field < headEnd ? std::stoul(received.substr(field + 16)) : 0;
+                const std::size_t end = headEnd + 4 + length;
+                if (received.size() >= end) {
+                    pending_ = received.substr(end);
+                    received.resize(end);
+                    break;
+                }
+            }
+            if (!answers(std::chrono::milliseconds(3000))) break;
+            const ssize_t got = ::recv(socket_, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            received.append(buffer, static_cast<std::size_t>(got));
+        }
+        return received;
+    }
+
+private:
+    int socket_;
+    std::string pending_;
+};
+
+int statusOf(const std::string& response) {
+    return response.starts_with("HTTP/1.1 ") && response.size() >= 12 ? std::stoi(response.substr(9, 3)) : 0;
 }
 
-std::string get(int port, const std::string& target) {
-    return httpExchange(port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+std::string bodyOf(const std::string& response) {
+    const std::size_t headEnd = response.find("\r\n\r\n");
+    return headEnd == std::string::npos ? "" : response.substr(headEnd + 4);
+}
+
+// One HTTP/1.1 exchange over a fresh connection to 127.0.0.1; the whole response.
+std::string httpExchange(int port, const std::string& request) {
+    Client client(port);
+    if (!client.connected() || !client.send(request)) return "";
+    return client.receive();
+}
+
+std::string hostField(int port) { return "Host: 127.0.0.1:" + std::to_string(port) + "\r\n"; }
+
+std::string get(int port, const std::string& target, const std::string& fields = "") {
+    return httpExchange(port, "GET " + target + " HTTP/1.1\r\n" + hostField(port) + fields + "Connection: close\r\n\r\n");
+}
+
+std::string postIntent(int port, const std::string& fields, const std::string& body) {
+    return httpExchange(port, "POST /intent HTTP/1.1\r\n" + hostField(port) + fields +
+                                  "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                                  body);
 }
 
 // The local address of the socket listening on `port`, as /proc/net/tcp writes it ("0100007F").
@@ -134,7 +224,7 @@ TEST_F(PreviewServerTest, ServesTheGalleryTheBundleAndTheIntent) {
     EXPECT_NE(get(port, "/?now=tomorrow").find("HTTP/1.1 400"), std::string::npos);
 
     const std::string answer = httpExchange(port,
-                                        "POST /intent HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                        "POST /intent HTTP/1.1\r\n" + hostField(port) + "Connection: close\r\n"
                                         "Content-Type: text/plain\r\nContent-Length: 9\r\n\r\nnot json!");
     EXPECT_NE(answer.find(R"({"error":"invalidCommand","message":"This workout control is no longer available.)"),
               std::string::npos)
@@ -166,6 +256,200 @@ TEST_F(PreviewServerTest, ThePageLoadsItsScriptAndStylesheetFromTheServer) {
     for (const std::string path : {"/preview.txt", "/preview.js.map", "/fonts/preview.js"}) {
         EXPECT_NE(get(port, path).find("HTTP/1.1 404"), std::string::npos) << path;
     }
+}
+
+TEST_F(PreviewServerTest, AnswersCarryNoSniffingAndThePageItsPolicy) {
+    const std::string page = get(port, "/");
+    ASSERT_EQ(statusOf(page), 200);
+    EXPECT_NE(page.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos);
+    EXPECT_NE(page.find("Content-Security-Policy: default-src 'none'; script-src 'self'; style-src 'self'; "
+                        "style-src-attr 'unsafe-inline';"),
+              std::string::npos);
+    // Every other answer, the library's own and the refusals too, says not to sniff.
+    for (const std::string& answer : {get(port, "/nothing"), get(port, "/fonts/none.ttf"),
+                                      httpExchange(port, "GET / HTTP/1.1\r\nHost: elsewhere\r\n\r\n")}) {
+        EXPECT_NE(answer.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("Content-Security-Policy"), std::string::npos);
+    }
+}
+
+TEST_F(PreviewServerTest, RefusesOtherHostsAndOtherSitesPosts) {
+    const std::string own = "http://127.0.0.1:" + std::to_string(port);
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+    };
+    const std::string intent = "POST /intent HTTP/1.1\r\n" + hostField(port) + "Content-Length: 2\r\nConnection: close\r\n";
+    const Case cases[] = {
+        {"a name that resolves here (DNS rebinding)",
+         "GET / HTTP/1.1\r\nHost: rebound.example:" + std::to_string(port) + "\r\n\r\n", 421},
+        {"localhost", "GET / HTTP/1.1\r\nHost: localhost:" + std::to_string(port) + "\r\n\r\n", 421},
+        {"the address without the port", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 421},
+        {"another port", "GET / HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n", 421},
+        {"no host", "GET / HTTP/1.0\r\n\r\n", 400},
+        {"two hosts", "GET / HTTP/1.1\r\n" + hostField(port) + hostField(port) + "\r\n", 400},
+        {"another site's page", intent + "Origin: http://evil.example\r\n\r\n{}", 403},
+        {"a sandboxed page", intent + "Origin: null\r\n\r\n{}", 403},
+        {"the same address on another port", intent + "Origin: http://127.0.0.1:1\r\n\r\n{}", 403},
+        {"two origins", intent + "Origin: " + own + "\r\nOrigin: " + own + "\r\n\r\n{}", 403},
+        {"the page itself", intent + "Origin: " + own + "\r\n\r\n{}", 200},
+        {"a client that sends no origin", intent + "\r\n{}", 200},
+    };
+    for (const Case& test : cases) {
+        const std::string answer = httpExchange(port, test.request);
+        EXPECT_EQ(statusOf(answer), test.status) << test.what << "\n" << answer;
+    }
+    // The intent is not performed for a refused request.
+    EXPECT_EQ(postIntent(port, "Origin: http://evil.example\r\n", "{}").find("\"error\""), std::string::npos);
+}
+
+TEST_F(PreviewServerTest, RefusesBodiesOfAmbiguousOrExcessiveLength) {
+    const std::string intent = "POST /intent HTTP/1.1\r\n" + hostField(port);
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+    };
+    const Case cases[] = {
+        {"a length and chunks", intent + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"two lengths", intent + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {"a length that is not a number", intent + "Content-Length: 2, 2\r\n\r\n{}", 400},
+        {"an encoding other than chunked", intent + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+        {"a header field split by a bare line feed", intent + "X-A: 1\nContent-Length: 2\r\n\r\n{}", 400},
+        {"a head without end", "GET /" + std::string(20000, 'a'), 431},
+    };
+    for (const Case& test : cases) {
+        const std::string answer = httpExchange(port, test.request);
+        EXPECT_EQ(statusOf(answer), test.status) << test.what << "\n" << answer;
+    }
+
+    // A length past the limit is refused before any of the body is sent.
+    Client client(port);
+    ASSERT_TRUE(client.send(intent + "Content-Length: 209715200\r\n\r\n"));
+    ASSERT_TRUE(client.answers(std::chrono::milliseconds(5000)));
+    EXPECT_EQ(statusOf(client.receive()), 413);
+}
+
+TEST_F(PreviewServerTest, BoundsAChunkedBody) {
+    // A chunked body within the limit reaches the intent.
+    const std::string small = httpExchange(port, "POST /intent HTTP/1.1\r\n" + hostField(port) +
+                                                     "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                                                     "4\r\nnot \r\n5\r\njson!\r\n0\r\n\r\n");
+    EXPECT_NE(small.find(R"({"error":"invalidCommand")"), std::string::npos) << small;
+
+    // A long one is refused once the limit is passed, however much more the client would send.
+    Client client(port);
+    ASSERT_TRUE(client.send("POST /intent HTTP/1.1\r\n" + hostField(port) + "Transfer-Encoding: chunked\r\n\r\n"));
+    const std::string chunk = "2000\r\n" + std::string(0x2000, 'x') + "\r\n";
+    std::size_t sent = 0;
+    // 200 MB at most, and never more once the server has answered.
+    for (int chunks = 0; chunks < 25600 && !client.answers(std::chrono::milliseconds(0)); ++chunks) {
+        if (!client.send(chunk)) break;
+        sent += 0x2000;
+    }
+    EXPECT_EQ(statusOf(client.receive()), 413);
+    // What the client sent before it saw the answer: the limit and what the sockets' buffers held.
+    EXPECT_LT(sent, 32u << 20);
+}
+
+TEST_F(PreviewServerTest, SlowClientsHoldNoWorker) {
+    // More clients than the server has workers, each stopping in the middle of its head.
+    std::vector<std::unique_ptr<Client>> slow;
+    for (int i = 0; i < 16; ++i) {
+        slow.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(slow.back()->send("GET / HTTP/1.1\r\n" + hostField(port) + "X-Slow: 1\r\n"));
+    }
+    // Others are answered while they wait.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(statusOf(get(port, "/fonts/none.ttf")), 404);
+    EXPECT_FALSE(slow.front()->answers(std::chrono::milliseconds(0)));
+    // A head that does not come whole within a few seconds is refused.
+    EXPECT_EQ(statusOf(slow.front()->receive(std::chrono::milliseconds(8000))), 408);
+}
+
+TEST_F(PreviewServerTest, AnswersBusyPastItsConnectionLimit) {
+    std::vector<std::unique_ptr<Client>> open;
+    for (int i = 0; i < 256; ++i) {
+        open.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(open.back()->connected());
+    }
+    // The limit is reached once the server has taken every one of them.
+    std::string refused;
+    for (int tries = 0; tries < 50 && statusOf(refused) != 503; ++tries) {
+        refused = get(port, "/fonts/none.ttf");
+        if (statusOf(refused) != 503) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(statusOf(refused), 503) << refused;
+    EXPECT_NE(refused.find("Retry-After: 1\r\n"), std::string::npos);
+    open.clear();
+    std::string served;
+    for (int tries = 0; tries < 50 && statusOf(served) != 404; ++tries) {
+        served = get(port, "/fonts/none.ttf");
+        if (statusOf(served) != 404) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(statusOf(served), 404);
+}
+
+TEST_F(PreviewServerTest, ServesWholeFilesWhateverRangesAreAsked) {
+    const std::string image(1000, 'p');
+    folders.folder.write("bundle/TodayPhoto.png", image);
+    std::string ranges = "Range: bytes=0-999";
+    for (int i = 1; i < 100; ++i) ranges += ",0-999";
+    for (const std::string& fields : {ranges + "\r\n", std::string("Range: bytes=10-19\r\n")}) {
+        const std::string answer = get(port, "/bundle/TodayPhoto.png", fields);
+        EXPECT_EQ(statusOf(answer), 200);
+        EXPECT_EQ(bodyOf(answer), image);
+    }
+}
+
+TEST_F(PreviewServerTest, KeepsAConnectionForManyRequests) {
+    Client client(port);
+    const std::string intent = "POST /intent HTTP/1.1\r\n" + hostField(port) + "Content-Length: 2\r\n\r\n{}";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(client.send(intent));
+        EXPECT_NE(client.receiveOne().find("\"error\""), std::string::npos);
+    }
+    // Requests sent together are answered in order.
+    ASSERT_TRUE(client.send("GET /fonts/none.ttf HTTP/1.1\r\n" + hostField(port) + "\r\n" + intent));
+    EXPECT_EQ(statusOf(client.receiveOne()), 404);
+    EXPECT_EQ(statusOf(client.receiveOne()), 200);
+}
+
+TEST_F(PreviewServerTest, ReusesAPageOnlyWhileItsFilesAreUnchanged) {
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto writeWithOldTime = [&](std::string_view content) {
+        const std::filesystem::path file = folders.writeShared("TodayWidget.json", content);
+        std::filesystem::last_write_time(file, anHourAgo);
+    };
+    const std::string day = R"({"days":[{"date":1737936000,"kind":"workout","eyebrow":"WEEK 1","title":"Day AAAA",)"
+                            R"("detail":"d","shortDetail":"s","photo":"chalk","weekDone":0,"weekTotal":3}]})";
+    std::string edited = day;
+    edited.replace(edited.find("AAAA"), 4, "BBBB");
+    const std::string monday = "/?now=2025-01-27T09:00:00Z";
+    writeWithOldTime(day);
+    // A page is kept only once its files have been still for longer than the clock's tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_NE(get(port, monday).find("Day AAAA"), std::string::npos);
+    EXPECT_NE(get(port, monday).find("Day AAAA"), std::string::npos);
+    // Rewritten with the same size and modification time: the status-change time tells.
+    writeWithOldTime(edited);
+    EXPECT_NE(get(port, monday).find("Day BBBB"), std::string::npos);
+    // Another moment is another page.
+    EXPECT_NE(get(port, "/?now=2025-01-27T10:00:00Z").find("Day BBBB"), std::string::npos);
+    std::filesystem::remove(folders.sharedFolder() / "TodayWidget.json");
+    EXPECT_EQ(get(port, monday).find("Day BBBB"), std::string::npos);
+}
+
+TEST(PreviewGallery, ShowsNoFolderOfTheMachine) {
+    const testing::ExtensionFolders folders;
+    folders.writeShared("TodayWidget.json", R"({"days":[]})");
+    const std::string missing = (folders.folder.path() / "states" / "missing.json").string();
+    const PreviewResponse shown = galleryResponse({folders.environment, true, {missing}}, "760001250", false);
+    ASSERT_EQ(shown.status, 200);
+    EXPECT_EQ(shown.body.find(folders.folder.path().string()), std::string::npos);
+    EXPECT_NE(shown.body.find("From group.com.tarnwell.app/TarnwellNative/TodayWidget.json in the containers folder"),
+              std::string::npos);
+    EXPECT_NE(shown.body.find("missing.json: no such file"), std::string::npos);
 }
 
 TEST(PreviewGallery, RefusesANowThatIsNotATime) {
