@@ -37,6 +37,10 @@ std::string localeFromPOSIX(const char* lcAll, const char* lang) {
     return locale;
 }
 
+std::string phoneLocale(const HostOptions& options) {
+    return options.locale ? *options.locale : localeFromPOSIX(std::getenv("LC_ALL"), std::getenv("LANG"));
+}
+
 std::optional<platform::Environment> makeEnvironment(const HostOptions& options, Streams streams) {
     platform::Environment environment;
     const std::optional<platform::Date> now = options.now ? parseTimeArgument(*options.now) : currentDate();
@@ -51,8 +55,7 @@ std::optional<platform::Environment> makeEnvironment(const HostOptions& options,
         return std::nullopt;
     }
     environment.calendar = *calendar;
-    environment.localeIdentifier =
-        options.locale ? *options.locale : localeFromPOSIX(std::getenv("LC_ALL"), std::getenv("LANG"));
+    environment.localeIdentifier = phoneLocale(options);
     environment.mainBundlePath = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
 
     if (options.containers) {

@@ -15,6 +15,9 @@ namespace tarnwell::host {
 // option names something that does not exist.
 std::optional<platform::Environment> makeEnvironment(const HostOptions& options, Streams streams);
 
+// The phone's locale: --locale, else from LC_ALL or LANG.
+std::string phoneLocale(const HostOptions& options);
+
 // The phone's locale from POSIX locale settings: "de_DE.UTF-8" gives "de_DE"; "C", "POSIX" and
 // nothing give "en".
 std::string localeFromPOSIX(const char* lcAll, const char* lang);

@@ -1,5 +1,6 @@
 #include "host/bundle_location.hpp"
 #include "host/commands.hpp"
+#include "host/host_environment.hpp"
 #include "platform/json_writer.hpp"
 #include "text/captured_output_localization.hpp"
 
@@ -22,10 +23,9 @@ std::string sourceOf(const std::optional<std::filesystem::path>& table) {
 
 int strings(const HostOptions& options, const std::string& displayLocale, Streams streams) {
     const std::filesystem::path folder = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
-    // The phone's language only matters for a bundle that lacks both the display language and English.
-    const std::optional<platform::Bundle> bundle = options.locale
-                                                       ? platform::Bundle::open(folder, platform::Locale(*options.locale))
-                                                       : platform::Bundle::open(folder);
+    // The main bundle as the views open it: the phone's language only matters for a bundle that
+    // lacks both the display language and English.
+    const std::optional<platform::Bundle> bundle = platform::Bundle::open(folder, platform::Locale(phoneLocale(options)));
     if (!bundle) {
         streams.err << folder.string() << ": not a bundle folder\n";
         return exitNoResult;

@@ -92,6 +92,11 @@ Bundle Bundle::main(const std::filesystem::path& folder) {
     return Bundle(std::move(state));
 }
 
+Bundle Bundle::main(const std::filesystem::path& folder, const Locale& phone) {
+    if (std::optional<Bundle> bundle = open(folder, phone)) return std::move(*bundle);
+    return main(folder);
+}
+
 std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Locale* preferred) {
     const std::string key = openingKey(folder, preferred);
     OpenedBundles& opened = openedBundles();
