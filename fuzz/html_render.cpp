@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 using namespace tarnwell;
@@ -117,12 +118,16 @@ ui::Element anyElement(FuzzedDataProvider& input, int depth, Built& built) {
             break;
         }
     }
+    // An empty element draws nothing, not even its background, and has nothing for assistive
+    // technology to read: what its modifiers and label hold is not looked for.
+    Built unseen;
+    Built& shown = std::holds_alternative<ui::Empty>(element.content) ? unseen : built;
     for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
-        element = std::move(element) | anyModifier(input, depth, built);
+        element = std::move(element) | anyModifier(input, depth, shown);
     }
     if (input.ConsumeBool()) {
         std::string label = anyText(input);
-        built.texts.push_back(label);
+        shown.texts.push_back(label);
         element = std::move(element) | ui::accessibilityLabel(std::move(label));
     }
     return element;
