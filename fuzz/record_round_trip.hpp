@@ -14,9 +14,26 @@ namespace tarnwell::fuzz {
 // A document that decodes encodes, and its encoding decodes to an equal record with an equal hash
 // and the same encoding. A record without equality is compared by its encodings alone. Returns
 // the decoded record, if any.
+// The document with a member that no record knows, holding a whole number beyond 64 bits, put
+// first in its top-level object; none when the document does not begin with a non-empty object.
+inline std::optional<std::string> withBigUnknownMember(std::string_view json) {
+    const std::size_t open = json.find_first_not_of(" \t\n\r");
+    if (open == std::string_view::npos || json[open] != '{') return std::nullopt;
+    const std::size_t next = json.find_first_not_of(" \t\n\r", open + 1);
+    if (next == std::string_view::npos || json[next] == '}') return std::nullopt;
+    std::string widened(json);
+    widened.insert(open + 1, "\"\\u001Fbig\":100000000000000000000,");
+    return widened;
+}
+
 template <class Record>
 std::optional<Record> requireRoundTrip(std::string_view json) {
     auto decoded = decode<Record>(json);
+    if (const std::optional<std::string> widened = withBigUnknownMember(json)) {
+        const auto again = decode<Record>(*widened);
+        require(again.ok() == decoded.ok(), "a big number under an unknown key changes nothing");
+        require(again.ok() || again.error() == decoded.error(), "not even the failure");
+    }
     if (!decoded) return std::nullopt;
     const std::optional<std::string> encoded = encode(decoded.value());
     require(encoded.has_value(), "a decoded record encodes");

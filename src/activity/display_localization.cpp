@@ -1,13 +1,17 @@
 #include "activity/display_localization.hpp"
 
 #include "platform/bundle.hpp"
+#include "platform/locale.hpp"
 
 namespace tarnwell {
 
 CapturedOutputLocalization displayLocalization(const WorkoutActivityState& state,
                                                const platform::Environment& environment) {
-    return CapturedOutputLocalization(state.displayLocaleIdentifier.value_or("en"),
-                                      platform::Bundle::main(environment.mainBundlePath));
+    // The phone's locale decides only the main bundle's own lookup, when the bundle lacks both the
+    // display language and English.
+    return CapturedOutputLocalization(
+        state.displayLocaleIdentifier.value_or("en"),
+        platform::Bundle::main(environment.mainBundlePath, platform::Locale(environment.localeIdentifier)));
 }
 
 }  // namespace tarnwell

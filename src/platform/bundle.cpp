@@ -50,11 +50,16 @@ std::optional<std::string> chosenLocalization(const std::filesystem::path& bundl
     return std::nullopt;
 }
 
-// The bundles opened so far, by folder and preferred locale. A folder that is not there is not
-// remembered: it may appear later.
+// The bundles opened so far. A folder that is not there is not remembered: it may appear later.
 struct OpenedBundles {
     std::mutex mutex;
+    // By folder and preferred locale, for the first few hundred of them: phone locales come from
+    // outside, and past these each opening looks again at which language folders are there.
+    static constexpr std::size_t rememberedOpenings = 256;
     std::unordered_map<std::string, std::shared_ptr<const Bundle::State>> states;
+    // By folder and the language folder chosen, so that every locale that chooses the same one
+    // shares its state and tables; bounded by the folders on disk.
+    std::unordered_map<std::string, std::shared_ptr<const Bundle::State>> byLocalization;
 };
 
 OpenedBundles& openedBundles() {
@@ -92,6 +97,11 @@ Bundle Bundle::main(const std::filesystem::path& folder) {
     return Bundle(std::move(state));
 }
 
+Bundle Bundle::main(const std::filesystem::path& folder, const Locale& phone) {
+    if (std::optional<Bundle> bundle = open(folder, phone)) return std::move(*bundle);
+    return main(folder);
+}
+
 std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Locale* preferred) {
     const std::string key = openingKey(folder, preferred);
     OpenedBundles& opened = openedBundles();
@@ -105,8 +115,13 @@ std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Lo
     std::filesystem::path absolute = std::filesystem::absolute(folder, error);
     state->path = (error ? folder : absolute).lexically_normal();
     state->localization = chosenLocalization(state->path, preferred);
+    // A NUL cannot occur in a path, and marks a bundle without a language folder apart.
+    std::string resolution = state->path.native() + '\0' + (state->localization ? "/" + *state->localization : "");
     const std::lock_guard lock(opened.mutex);
-    return Bundle(opened.states.try_emplace(key, std::move(state)).first->second);
+    std::shared_ptr<const State> shared =
+        opened.byLocalization.try_emplace(std::move(resolution), std::move(state)).first->second;
+    if (opened.states.size() < OpenedBundles::rememberedOpenings) opened.states.try_emplace(key, shared);
+    return Bundle(std::move(shared));
 }
 
 const std::filesystem::path& Bundle::path() const { return state_->path; }

@@ -32,6 +32,9 @@ public:
     // The extension's own bundle, which a phone always has: the folder opened as a bundle, or, when
     // it cannot be, a bundle in which every lookup finds nothing.
     static Bundle main(const std::filesystem::path& folder);
+    // The same, localized as the phone opens it: for the language folder that best matches the
+    // phone's locale. Every lookup in the main bundle that has a language of its own goes through it.
+    static Bundle main(const std::filesystem::path& folder, const Locale& phone);
 
     const std::filesystem::path& path() const;
     // The language folder that the bundle's lookups search ("de" for "de.lproj"); none without one.

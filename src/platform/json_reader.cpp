@@ -1,5 +1,7 @@
 #include "platform/json_reader.hpp"
 
+#include "platform/json_big_integers.hpp"
+
 #include <simdjson.h>
 
 #include <cmath>
@@ -8,6 +10,8 @@ namespace tarnwell::platform::json {
 
 struct ObjectReader::Node {
     simdjson::dom::object object;
+    // The document held a whole number below the signed range that reads as the double -2^63.
+    bool minimumMayBeRounded = false;
 };
 
 namespace {
@@ -25,6 +29,10 @@ struct Access {
         if (member.error()) return Lookup::missing;
         out = member.value_unsafe();
         return out.is_null() ? Lookup::null : Lookup::found;
+    }
+    static bool minimumMayBeRounded(const ObjectReader& reader) { return reader.node_->minimumMayBeRounded; }
+    static ObjectReader::Node child(const ObjectReader& reader, simdjson::dom::object object) {
+        return ObjectReader::Node{object, reader.node_->minimumMayBeRounded};
     }
 };
 
@@ -84,13 +92,16 @@ std::optional<double> convertNumber(const simdjson::dom::element& element, Decod
     return value;
 }
 
-std::optional<std::int64_t> convertInteger(const simdjson::dom::element& element, DecodeReason& reason) {
+// `minimumMayBeRounded`: the double -2^63 may stand for a whole number below the range.
+std::optional<std::int64_t> convertInteger(const simdjson::dom::element& element, DecodeReason& reason,
+                                           bool minimumMayBeRounded) {
     switch (element.type()) {
         case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
         case simdjson::dom::element_type::UINT64: break;  // only above the signed range
         case simdjson::dom::element_type::DOUBLE: {
             const double value = element.get_double().value_unsafe();
-            if (std::isfinite(value) && std::trunc(value) == value && value >= -twoToThe63 && value < twoToThe63) {
+            const bool inRange = minimumMayBeRounded ? value > -twoToThe63 : value >= -twoToThe63;
+            if (std::isfinite(value) && std::trunc(value) == value && inRange && value < twoToThe63) {
                 return static_cast<std::int64_t>(value);
             }
             break;
@@ -139,11 +150,16 @@ double ObjectReader::number(std::string_view key) {
 std::optional<double> ObjectReader::optionalNumber(std::string_view key) {
     return readMember<double>(*this, key, false, convertNumber);
 }
+static auto integerConversion(const ObjectReader& reader) {
+    return [rounded = Access::minimumMayBeRounded(reader)](const simdjson::dom::element& element, DecodeReason& reason) {
+        return convertInteger(element, reason, rounded);
+    };
+}
 std::int64_t ObjectReader::integer(std::string_view key) {
-    return readMember<std::int64_t>(*this, key, true, convertInteger).value_or(0);
+    return readMember<std::int64_t>(*this, key, true, integerConversion(*this)).value_or(0);
 }
 std::optional<std::int64_t> ObjectReader::optionalInteger(std::string_view key) {
-    return readMember<std::int64_t>(*this, key, false, convertInteger);
+    return readMember<std::int64_t>(*this, key, false, integerConversion(*this));
 }
 bool ObjectReader::boolean(std::string_view key) {
     return readMember<bool>(*this, key, true, convertBoolean).value_or(false);
@@ -165,12 +181,12 @@ std::optional<Date> ObjectReader::optionalDate(std::string_view key) {
 }
 
 void ObjectReader::visitObject(std::string_view key, bool required, Visit visit) {
-    auto convert = [](const simdjson::dom::element& element, DecodeReason& reason) -> std::optional<Node> {
+    auto convert = [this](const simdjson::dom::element& element, DecodeReason& reason) -> std::optional<Node> {
         if (!element.is_object()) {
             reason = DecodeReason::expectedObject;
             return std::nullopt;
         }
-        return Node{element.get_object().value_unsafe()};
+        return Access::child(*this, element.get_object().value_unsafe());
     };
     const std::optional<Node> child = readMember<Node>(*this, key, required, convert);
     if (!child) return;
@@ -198,7 +214,7 @@ void ObjectReader::visitArray(std::string_view key, Visit visit) {
             fail(elementKey, element.is_null() ? DecodeReason::null : DecodeReason::expectedObject);
             return;
         }
-        const Node child{element.get_object().value_unsafe()};
+        const Node child = Access::child(*this, element.get_object().value_unsafe());
         ObjectReader reader(child, path_ + elementKey + ".", *error_);
         visit(reader);
         ++index;
@@ -227,11 +243,15 @@ std::optional<DecodeError> readDocument(std::string_view bytes, void (*visit)(vo
     if (release.owned) sharedParserBusy = true;
 
     simdjson::dom::element root;
-    if (parser->parse(bytes.data(), bytes.size(), true).get(root) != simdjson::SUCCESS) {
-        return DecodeError{"", DecodeReason::notJSON};
+    simdjson::error_code parsed = parser->parse(bytes.data(), bytes.size(), true).get(root);
+    // Only a document that simdjson refuses pays for looking for numbers beyond 64 bits.
+    std::optional<RespelledDocument> respelled;
+    if (parsed == simdjson::NUMBER_ERROR && (respelled = withBigIntegersAsDoubles(bytes))) {
+        parsed = parser->parse(respelled->text.data(), respelled->text.size(), true).get(root);
     }
+    if (parsed != simdjson::SUCCESS) return DecodeError{"", DecodeReason::notJSON};
     if (!root.is_object()) return DecodeError{"", DecodeReason::expectedObject};
-    const ObjectReader::Node node{root.get_object().value_unsafe()};
+    const ObjectReader::Node node{root.get_object().value_unsafe(), respelled && respelled->roundsOntoSignedMinimum};
     std::optional<DecodeError> error;
     ObjectReader reader(node, "", error);
     visit(context, reader);

@@ -1,5 +1,7 @@
 #include "platform/locale.hpp"
 
+#include "platform/locale_data.hpp"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/uloc.h>
@@ -49,8 +51,10 @@ std::optional<std::string> languageOf(const std::string& identifier) {
 }
 
 std::string readDecimalSeparator(const std::string& identifier) {
+    const std::optional<std::string> dataName = localeDataName(identifier);
+    if (!dataName) return ".";
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale(identifier.c_str()), status);
+    const icu::DecimalFormatSymbols symbols(icu::Locale(dataName->c_str()), status);
     if (U_FAILURE(status)) return ".";
     std::string separator;
     symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(separator);

@@ -1,5 +1,6 @@
 #include "platform/property_list.hpp"
 
+#include "platform/binary_property_list.hpp"
 #include "platform/file_read.hpp"
 
 #include <plist/plist.h>
@@ -42,10 +43,17 @@ std::optional<PropertyListValue> propertyListValue(const std::filesystem::path& 
 
 std::optional<PropertyListValue> propertyListValueInBytes(std::string_view bytes, std::string_view key) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    const bool binary = isBinaryPropertyList(bytes);
+    // XML has no NUL character, and libplist's reader keeps a string's length past one but not its
+    // text: such a file is no property list.
+    if (!binary && bytes.find('\0') != std::string_view::npos) return std::nullopt;
     plist_t parsed = nullptr;
     plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &parsed);
     const PlistHandle root(parsed);
     if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return std::nullopt;
+    // libplist ends a binary list's keys and ASCII strings at their first NUL; what it accepts is
+    // read again at full length.
+    if (binary) return binaryPropertyListValue(bytes, key);
 
     const std::string terminatedKey(key);
     if (terminatedKey.find('\0') != std::string::npos) return std::nullopt;
@@ -54,8 +62,6 @@ std::optional<PropertyListValue> propertyListValueInBytes(std::string_view bytes
 
     PropertyListValue value{typeOf(node), {}};
     if (value.type == PropertyListValue::Type::string) {
-        // By its own length: a binary list may hold a NUL inside a string, which libplist's C-string
-        // copy refuses with an assertion.
         std::uint64_t length = 0;
         const char* text = plist_get_string_ptr(node, &length);
         if (text == nullptr) return std::nullopt;

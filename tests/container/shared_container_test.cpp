@@ -1,4 +1,5 @@
 #include "container/shared_container.hpp"
+#include "support/binary_property_list.hpp"
 #include "support/extension_folders.hpp"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,43 @@ TEST(SharedContainer, TheSnapshotLiesInTheSharedFolderOfTheContainer) {
     EXPECT_FALSE(todaySnapshotURL(escaping.environment));
     platform::Environment noBundle;
     EXPECT_FALSE(todaySnapshotURL(noBundle));
+}
+
+// The group's container holds gold; a group whose name holds a NUL must not reach it.
+TEST(SharedContainer, AGroupIdentifierHoldingANulHasNoContainer) {
+    using testing::PlistString;
+    const std::string nul("\0", 1);
+    const std::string group(testing::ExtensionFolders::group);
+    struct Case {
+        std::string_view form;
+        std::string infoPlist;
+        std::optional<std::string> identifier;
+    };
+    const Case cases[] = {
+        {"binary ASCII", testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"), PlistString::ascii(group + nul + "b")}}),
+         group + nul + "b"},
+        {"binary UTF-16", testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"),
+                                                        PlistString::utf16Units(std::u16string(group.begin(), group.end()) + u'\0')}}),
+         group + nul},
+        {"XML reference", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>TarnwellAppGroup</key><string>)" + group + "&#0;b</string></dict></plist>\n", std::nullopt},
+        {"XML raw byte", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>TarnwellAppGroup</key><string>)" + group + nul + "b</string></dict></plist>\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SharedFolders shared;
+        shared.writeAccent("gold");
+        shared.folder.write("bundle/Info.plist", c.infoPlist);
+        EXPECT_EQ(appGroupIdentifier(shared.environment), c.identifier) << c.form;
+        EXPECT_FALSE(todaySnapshotURL(shared.environment)) << c.form;
+        EXPECT_EQ(accentName(shared.environment), "green") << c.form;
+    }
+    // The same list without the NUL reaches the gold accent.
+    SharedFolders plain;
+    plain.writeAccent("gold");
+    plain.folder.write("bundle/Info.plist",
+                       testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"), PlistString::ascii(group)}}));
+    EXPECT_EQ(accentName(plain.environment), "gold");
 }
 
 TEST(SharedContainer, AccentIsExactlyOneOfTheNamesOrGreen) {

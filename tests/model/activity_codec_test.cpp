@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace tarnwell {
@@ -145,6 +146,90 @@ TEST(ActivityCodec, FailuresNameTheKeyPathAndReason) {
         const auto decoded = decode<WorkoutActivityState>(json);
         ASSERT_FALSE(decoded) << expected.path;
         EXPECT_EQ(decoded.error(), expected) << decoded.error().description();
+    }
+}
+
+std::string everyOptional() {
+    return testing::readFile(testing::sourcePath("tests/fixtures/states/every-optional.json"));
+}
+
+// `text` with the first `from` after `after` replaced by `to`.
+std::string replacedAfter(std::string text, std::string_view after, std::string_view from, std::string_view to) {
+    const auto at = text.find(from, text.find(after));
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+// Whole numbers beyond 64 bits, as JavaScript writes 1e20 and up.
+constexpr std::string_view bigWholeNumbers[] = {"100000000000000000000", "18446744073709551616",
+                                               "-100000000000000000000", "-9223372036854775809"};
+
+TEST(ActivityCodec, WholeNumbersBeyondSixtyFourBitsReadInEveryDoubleField) {
+    struct Field {
+        std::string_view after;
+        std::string_view from;
+        double (*value)(const WorkoutActivityState&);
+    };
+    const Field fields[] = {
+        {"", R"("startedAt": -12.75)", [](const WorkoutActivityState& s) { return s.startedAt.secondsSinceReferenceDate; }},
+        {"", R"("durationOverride": 0.125)", [](const WorkoutActivityState& s) { return *s.durationOverride; }},
+        {"entered", R"("weight": 0)", [](const WorkoutActivityState& s) { return *s.nextSet->entered.weight; }},
+        {"entered", R"("timeSeconds": 75.5)", [](const WorkoutActivityState& s) { return *s.nextSet->entered.timeSeconds; }},
+        {"entered", R"("distance": 1.25)", [](const WorkoutActivityState& s) { return *s.nextSet->entered.distance; }},
+        {"previous", R"("timeSeconds": 60)", [](const WorkoutActivityState& s) { return *s.nextSet->previous.timeSeconds; }},
+        {"target", R"("distance": 1.5)", [](const WorkoutActivityState& s) { return *s.nextSet->target->distance; }},
+        {"rest", R"("deadline": 1e9)", [](const WorkoutActivityState& s) { return s.rest->deadline.secondsSinceReferenceDate; }},
+    };
+    for (const Field& field : fields) {
+        for (const std::string_view number : bigWholeNumbers) {
+            const std::string member(field.from.substr(0, field.from.find(':') + 2));
+            const auto state = decode<WorkoutActivityState>(
+                replacedAfter(everyOptional(), field.after, field.from, member + std::string(number)));
+            ASSERT_TRUE(state) << field.from << " " << number << ": " << state.error().description();
+            EXPECT_EQ(field.value(state.value()), std::strtod(std::string(number).c_str(), nullptr)) << field.from;
+        }
+    }
+}
+
+TEST(ActivityCodec, WholeNumbersBeyondSixtyFourBitsFailIntegerFieldsByTheirKeyPath) {
+    struct Field {
+        std::string_view after;
+        std::string_view from;
+        std::string_view path;
+    };
+    const Field fields[] = {
+        {"", R"("setsDone": 11)", "setsDone"},
+        {"", R"("setsTotal": 12)", "setsTotal"},
+        {"", R"("ordinal": 3)", "nextSet.ordinal"},
+        {"", R"("totalSets": 3)", "nextSet.totalSets"},
+        {"entered", R"("reps": 0)", "nextSet.entered.reps"},
+        {"superset", R"("round": 1)", "nextSet.superset.round"},
+        {"superset", R"("rounds": 4)", "nextSet.superset.rounds"},
+        {"rest", R"("totalSeconds": 120)", "rest.totalSeconds"},
+        {"rest", R"("reps": 12)", "rest.nextSet.previous.reps"},
+    };
+    for (const Field& field : fields) {
+        for (const std::string_view number : bigWholeNumbers) {
+            const std::string member(field.from.substr(0, field.from.find(':') + 2));
+            const auto state = decode<WorkoutActivityState>(
+                replacedAfter(everyOptional(), field.after, field.from, member + std::string(number)));
+            ASSERT_FALSE(state) << field.from << " " << number;
+            EXPECT_EQ(state.error(), (DecodeError{std::string(field.path), DecodeReason::notWholeNumber}))
+                << state.error().description();
+        }
+    }
+    const auto setsDone = decode<WorkoutActivityState>(stateWith(R"("setsDone":100000000000000000000)"));
+    EXPECT_EQ(setsDone.error().description(), "setsDone: unreadable: not a whole number in the signed 64-bit range");
+}
+
+TEST(ActivityCodec, WholeNumbersBeyondSixtyFourBitsUnderUnknownKeysAreIgnored) {
+    for (const std::string_view number : bigWholeNumbers) {
+        const std::string member = std::string(R"("future":)") + std::string(number);
+        const std::string nested = std::string(R"("future":{"list":[)") + std::string(number) + "]}";
+        EXPECT_TRUE(decode<WorkoutActivityState>(stateWith(member))) << number;
+        EXPECT_TRUE(decode<WorkoutActivityState>(replacedAfter(everyOptional(), "entered", "{", "{" + member + ","))) << number;
+        EXPECT_TRUE(decode<WorkoutActivityState>(replacedAfter(everyOptional(), "rest", "{", "{" + nested + ","))) << number;
+        EXPECT_TRUE(decode<NativeWorkoutActivityAttributes>(stateWith(member))) << number;
     }
 }
 

@@ -43,6 +43,26 @@ TEST(CommandCodec, RejectsUnknownActionsAndMissingMembers) {
               (platform::DecodeError{"exerciseID", platform::DecodeReason::missing}));
 }
 
+TEST(CommandCodec, WholeNumbersBeyondSixtyFourBitsReadAsTheRestDeadlineAndUnderUnknownKeys) {
+    const std::pair<std::string_view, double> cases[] = {
+        {"100000000000000000000", 1e20},
+        {"18446744073709551616", 18446744073709551616.0},
+        {"-100000000000000000000", -1e20},
+        {"-9223372036854775809", -9223372036854775808.0},
+    };
+    for (const auto& [number, seconds] : cases) {
+        std::string json(rest);
+        json.replace(json.find("760001290.5"), 11, number);
+        const auto command = decode<WorkoutActivityCommand>(json);
+        ASSERT_TRUE(command) << number << ": " << command.error().description();
+        EXPECT_EQ(command.value().restDeadline->secondsSinceReferenceDate, seconds);
+
+        std::string unknown(rest);
+        unknown.insert(1, "\"issuedAt\":" + std::string(number) + ",");
+        EXPECT_TRUE(decode<WorkoutActivityCommand>(unknown)) << unknown;
+    }
+}
+
 TEST(CommandCodec, EqualityAndHashCoverEveryField) {
     const WorkoutActivityCommand base = decode<WorkoutActivityCommand>(rest).value();
     std::vector<WorkoutActivityCommand> variants(4, base);

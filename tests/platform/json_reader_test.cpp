@@ -92,6 +92,81 @@ TEST(JsonReader, IntegersMustBeWholeAndWithinSigned64Bits) {
     }
 }
 
+// JSON allows whole numbers of any size; JavaScript writes 1e20 as 100000000000000000000.
+TEST(JsonReader, WholeNumbersBeyondSixtyFourBitsReadAsTheNearestDouble) {
+    const std::string hundredDigits = "1" + std::string(99, '0');
+    const std::pair<std::string, double> cases[] = {
+        {"100000000000000000000", 1e20},
+        {"18446744073709551616", 18446744073709551616.0},
+        {"-100000000000000000000", -1e20},
+        {"-9223372036854775809", -9223372036854775808.0},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {hundredDigits, 1e99},
+    };
+    for (const auto& [number, expected] : cases) {
+        const auto probe = decodeProbe(R"({"name":"","count":1,"weight":)" + number + "}");
+        ASSERT_TRUE(probe) << number << ": " << probe.error().description();
+        EXPECT_EQ(probe.value().weight, expected) << number;
+    }
+}
+
+TEST(JsonReader, WholeNumbersBeyondSixtyFourBitsAreIgnoredUnderKeysNotAskedFor) {
+    const auto probe = decodeProbe(
+        R"({"name":"","count":1,"big":100000000000000000000,"list":[-18446744073709551617,{"x":1e20}],)"
+        R"("nested":{"deeper":[99999999999999999999999999]}})");
+    ASSERT_TRUE(probe) << probe.error().description();
+    EXPECT_EQ(probe.value().count, 1);
+}
+
+TEST(JsonReader, IntegersBeyondSixtyFourBitsFailWithTheirKeyPath) {
+    const std::pair<std::string_view, DecodeError> cases[] = {
+        {R"({"name":"","count":100000000000000000000})", {"count", DecodeReason::notWholeNumber}},
+        {R"({"name":"","count":18446744073709551616})", {"count", DecodeReason::notWholeNumber}},
+        {R"({"name":"","count":-100000000000000000000})", {"count", DecodeReason::notWholeNumber}},
+        // Just below the signed range: the nearest double is -2^63 itself.
+        {R"({"name":"","count":-9223372036854775809})", {"count", DecodeReason::notWholeNumber}},
+        {R"({"name":"","count":-9223372036854776832})", {"count", DecodeReason::notWholeNumber}},
+        {R"({"name":"","count":1,"inner":{"count":-9223372036854775809}})", {"inner.count", DecodeReason::notWholeNumber}},
+        {R"({"name":"","count":1,"inner":{"count":100000000000000000000}})", {"inner.count", DecodeReason::notWholeNumber}},
+    };
+    for (const auto& [json, expected] : cases) {
+        const auto probe = decodeProbe(json);
+        ASSERT_FALSE(probe) << json;
+        EXPECT_EQ(probe.error(), expected) << json << " gave " << probe.error().description();
+    }
+    // The signed minimum itself still reads, written as an integer.
+    const auto minimum = decodeProbe(R"({"name":"","count":-9223372036854775808,"weight":-100000000000000000000})");
+    ASSERT_TRUE(minimum) << minimum.error().description();
+    EXPECT_EQ(minimum.value().count, std::numeric_limits<std::int64_t>::min());
+}
+
+TEST(JsonReader, ReadingBigWholeNumbersChangesNoTextAndMakesNothingElseJSON) {
+    const auto text = decodeProbe(
+        R"({"name":"100000000000000000000 \"-100000000000000000000\\","count":1,"big":100000000000000000000})");
+    ASSERT_TRUE(text) << text.error().description();
+    EXPECT_EQ(text.value().name, R"(100000000000000000000 "-100000000000000000000\)");
+    const std::string_view broken[] = {
+        R"({"name":"","count":1,"big":0100000000000000000000})",
+        R"({"name":"","count":1,"big":100000000000000000000x})",
+        R"({"name":"","count":1,"big":100000000000000000000 1})",
+        R"({"name":"","count":1,"big":100000000000000000000.})",
+        R"({"name":"","count":1,"big":--100000000000000000000})",
+        R"({"name":"","count":1,"big":100000000000000000000,})",
+        R"({"name":"","count":1,"big":100000000000000000000\})",
+        R"({"name":"","count":1,"big":[100000000000000000000})",
+        // Beyond every double, as 1e400 is.
+        R"({"name":"","count":1,"big":1)" "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000})",
+    };
+    for (const std::string_view json : broken) {
+        const auto probe = decodeProbe(json);
+        ASSERT_FALSE(probe) << json;
+        EXPECT_EQ(probe.error(), (DecodeError{"", DecodeReason::notJSON})) << json;
+    }
+}
+
 TEST(JsonReader, NamesTheKeyPathAndReasonOfTheFirstFailure) {
     const std::pair<std::string_view, DecodeError> cases[] = {
         {R"({"count":1})", {"name", DecodeReason::missing}},

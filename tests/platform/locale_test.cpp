@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/locid.h>
+
 namespace tarnwell::platform {
 namespace {
 
@@ -48,6 +50,49 @@ TEST(Locale, ResolvesAsManyIdentifiersAsItIsGiven) {
         ASSERT_EQ(locale.decimalSeparator(), ",") << i;
     }
     EXPECT_EQ(Locale("de_CH").decimalSeparator(), ".");
+}
+
+// Whatever subtags, variants and keywords an identifier brings, its numbers follow the locale data
+// that ICU finds for it.
+TEST(Locale, NumberSymbolsFollowTheLocaleDataThatICUFindsForTheIdentifier) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"de_DE_FOO_BAR", ","},
+        {"de_XX", ","},
+        {"de_Latn_AT", ","},
+        {"ca_ES_VALENCIA", ","},
+        {"es_419_FOO", "."},
+        {"en_GB@rg=dezzzz", "."},
+        {"qq_DE", "."},
+        {"ar_EG", "\xD9\xAB"},
+        {"ar_EG@numbers=latn", "."},
+        {"en@numbers=arab", "\xD9\xAB"},
+        {"en@numbers=nosuchsystem", "."},
+        {"pa_PK", "\xD9\xAB"},
+        {"fa_AF", "\xD9\xAB"},
+        // A script the language's data does not have falls back to the root, not to the language.
+        {"ar_Latn", "."},
+        {"de_Abcd", "."},
+        // A legacy code, and a language whose data is another's (Haitian Creole: French of Haiti).
+        {"sh_Latn", ","},
+        {"ht", ","},
+    };
+    for (const auto& [identifier, separator] : cases) {
+        EXPECT_EQ(Locale(identifier).decimalSeparator(), separator) << identifier;
+    }
+}
+
+// ICU falls back on the process's default locale where no data matches; the phone's locale is not
+// the process's, so the root stands in.
+TEST(Locale, NumberSymbolsDoNotDependOnTheProcesssDefaultLocale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale previous = icu::Locale::getDefault();
+    icu::Locale::setDefault(icu::Locale("de_DE"), status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    for (const std::string_view identifier : {"aa_ET", "ar_Latn_EG", "xx_DE", "mn_Latn"}) {
+        EXPECT_EQ(Locale(identifier).decimalSeparator(), ".") << identifier;
+    }
+    EXPECT_EQ(Locale("de_AT").decimalSeparator(), ",");
+    icu::Locale::setDefault(previous, status);
 }
 
 TEST(Locale, AnyTextMakesALocale) {

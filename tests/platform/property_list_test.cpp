@@ -1,4 +1,5 @@
 #include "platform/property_list.hpp"
+#include "support/binary_property_list.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,69 @@ TEST(PropertyList, ABinaryStringWithANulInsideIsReadWhole) {
         55);
     EXPECT_EQ(propertyListValueInBytes(binary, "s"),
               (PropertyListValue{PropertyListValue::Type::string, std::string("\xC3\xA9\0b", 4)}));
+}
+
+TEST(PropertyList, ABinaryListIsReadAsLibplistReadsIt) {
+    using testing::PlistString;
+    const std::string list = testing::binaryPropertyList({
+        {PlistString::ascii("s"), PlistString::ascii("group.com.tarnwell.app")},
+        {PlistString::utf16Units(u"\u00FCber"), PlistString::utf16Units(u"gr\u00FC\u00DFe \U0001F3CB")},
+    });
+    using Type = PropertyListValue::Type;
+    EXPECT_EQ(propertyListValueInBytes(list, "s"), (PropertyListValue{Type::string, "group.com.tarnwell.app"}));
+    EXPECT_EQ(propertyListValueInBytes(list, "\xC3\xBC" "ber"),
+              (PropertyListValue{Type::string, "gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8F\x8B"}));
+    EXPECT_FALSE(propertyListValueInBytes(list, "missing"));
+    EXPECT_FALSE(propertyListValueInBytes(list.substr(0, list.size() - 1), "s")) << "cut short";
+}
+
+// A NUL inside a string is kept in a binary list and makes an XML file no property list (XML has no
+// NUL character); either way the text never ends early at it.
+TEST(PropertyList, ANulInsideAStringIsNeverCutAt) {
+    using testing::PlistString;
+    using Type = PropertyListValue::Type;
+    const std::string nul("\0", 1);
+    struct Case {
+        std::string_view form;
+        std::string bytes;
+        std::optional<PropertyListValue> value;
+    };
+    const Case cases[] = {
+        {"binary ASCII", testing::binaryPropertyList({{PlistString::ascii("s"), PlistString::ascii("group.a" + nul + "b")}}),
+         PropertyListValue{Type::string, "group.a" + nul + "b"}},
+        {"binary ASCII, NUL first", testing::binaryPropertyList({{PlistString::ascii("s"), PlistString::ascii(nul + "group.a")}}),
+         PropertyListValue{Type::string, nul + "group.a"}},
+        {"binary ASCII, NUL last", testing::binaryPropertyList({{PlistString::ascii("s"), PlistString::ascii("group.a" + nul)}}),
+         PropertyListValue{Type::string, "group.a" + nul}},
+        {"binary UTF-16", testing::binaryPropertyList({{PlistString::ascii("s"), PlistString::utf16Units(std::u16string_view(u"group.\u00E9\0b", 9))}}),
+         PropertyListValue{Type::string, "group.\xC3\xA9" + nul + "b"}},
+        // A lone surrogate is replaced, not dropped: "group.ab" would be another group.
+        {"binary UTF-16, lone surrogate", testing::binaryPropertyList({{PlistString::ascii("s"), PlistString::utf16Units(u"group.a\xD800" "b")}}),
+         PropertyListValue{Type::string, "group.a\xEF\xBF\xBD" "b"}},
+        {"XML, character reference", plist("<key>s</key><string>group.a&#0;b</string>"), std::nullopt},
+        {"XML, hexadecimal reference", plist("<key>s</key><string>group.a&#x0;b</string>"), std::nullopt},
+        {"XML, raw byte", plist("<key>s</key><string>group.a" + nul + "b</string>"), std::nullopt},
+        {"XML, raw byte in CDATA", plist("<key>s</key><string><![CDATA[group.a" + nul + "b]]></string>"), std::nullopt},
+        {"XML, raw byte elsewhere", plist("<key>s</key><string>group.a</string><key>t</key><string>" + nul + "</string>"),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(propertyListValueInBytes(c.bytes, "s"), c.value) << c.form;
+    }
+}
+
+TEST(PropertyList, ABinaryKeyHoldingANulIsAnotherKey) {
+    using testing::PlistString;
+    const std::string nul("\0", 1);
+    const std::string withNulKeyFirst = testing::binaryPropertyList({
+        {PlistString::ascii("s" + nul + "x"), PlistString::ascii("group.other")},
+        {PlistString::ascii("s"), PlistString::ascii("group.mine")},
+    });
+    EXPECT_EQ(propertyListValueInBytes(withNulKeyFirst, "s"),
+              (PropertyListValue{PropertyListValue::Type::string, "group.mine"}));
+    const std::string onlyNulKey =
+        testing::binaryPropertyList({{PlistString::ascii("s" + nul + "x"), PlistString::ascii("group.other")}});
+    EXPECT_FALSE(propertyListValueInBytes(onlyNulKey, "s"));
 }
 
 }  // namespace

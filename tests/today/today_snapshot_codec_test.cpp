@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace tarnwell {
 namespace {
 
@@ -70,7 +72,7 @@ TEST(TodaySnapshotCodec, WhatDecodesAndWhatFailsTheWholeFile) {
         {R"([])", DecodeError{"", DecodeReason::expectedObject}},
         // Numbers beyond what a double or a 64-bit integer holds, and texts that are not UTF-8.
         {replaced(example, R"("date":1767571200)", R"("date":1e400)"), DecodeError{"", DecodeReason::notJSON}},
-        {replaced(example, R"("weekDone":1)", R"("weekDone":99999999999999999999)"), DecodeError{"", DecodeReason::notJSON}},
+        {replaced(example, R"("weekDone":1)", R"("weekDone":99999999999999999999)"), DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
         {replaced(example, R"("weekDone":1)", R"("weekDone":18446744073709551615)"), DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
         {replaced(example, R"("weekTotal":3)", R"("weekTotal":-1e19)"), DecodeError{"days[0].weekTotal", DecodeReason::notWholeNumber}},
         {replaced(example, R"("colour":16686387)", R"("colour":1e10)"), DecodeError{"days[0].colour", DecodeReason::outOfRange}},
@@ -85,6 +87,32 @@ TEST(TodaySnapshotCodec, WhatDecodesAndWhatFailsTheWholeFile) {
         } else {
             ASSERT_FALSE(snapshot) << c.json;
             EXPECT_EQ(snapshot.error(), *c.error) << snapshot.error().description();
+        }
+    }
+}
+
+// Whole numbers beyond 64 bits, as JavaScript writes 1e20 and up.
+TEST(TodaySnapshotCodec, WholeNumbersBeyondSixtyFourBitsReadAsDatesFailCountsAndAreIgnoredElsewhere) {
+    for (const std::string_view number : {"100000000000000000000", "18446744073709551616", "-100000000000000000000",
+                                          "-9223372036854775809"}) {
+        const std::string big(number);
+        const auto dated = decode<TodayWidgetSnapshot>(replaced(fileWithDay(), R"("date":1767571200)", R"("date":)" + big));
+        ASSERT_TRUE(dated) << number << ": " << dated.error().description();
+        EXPECT_EQ(dated.value().days[0].date, platform::Date::fromUnixSeconds(std::strtod(big.c_str(), nullptr)));
+
+        const auto unknown = decode<TodayWidgetSnapshot>(
+            fileWithDay(R"(,"streak":)" + big, R"(,"generatedAt":)" + big + R"(,"extra":[)" + big + "]"));
+        EXPECT_TRUE(unknown) << number << ": " << unknown.error().description();
+
+        const std::pair<std::string_view, std::string_view> integers[] = {
+            {R"("weekDone":1)", "days[0].weekDone"}, {R"("weekTotal":3)", "days[0].weekTotal"},
+            {R"("colour":16686387)", "days[0].colour"}};
+        for (const auto& [from, path] : integers) {
+            const std::string member(from.substr(0, from.find(':') + 1));
+            const auto snapshot = decode<TodayWidgetSnapshot>(replaced(fileWithDay(), from, member + big));
+            ASSERT_FALSE(snapshot) << from << " " << number;
+            EXPECT_EQ(snapshot.error().path, path) << snapshot.error().description();
+            EXPECT_NE(snapshot.error().reason, DecodeReason::notJSON) << snapshot.error().description();
         }
     }
 }

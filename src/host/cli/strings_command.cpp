@@ -1,5 +1,6 @@
 #include "host/cli/command_table.hpp"
 #include "host/cli/strings_exchange.hpp"
+#include "host/phone/host_environment.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "platform/json_writer.hpp"
 #include "text/captured_output_localization.hpp"
@@ -34,10 +35,9 @@ std::string sourceOf(const std::optional<std::filesystem::path>& table) {
 
 int strings(const StringsArguments& arguments, const HostOptions& options, Streams streams) {
     const std::filesystem::path folder = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
-    // The phone's language only matters for a bundle that lacks both the display language and English.
-    const std::optional<platform::Bundle> bundle = options.locale
-                                                       ? platform::Bundle::open(folder, platform::Locale(*options.locale))
-                                                       : platform::Bundle::open(folder);
+    // The main bundle as the views open it: the phone's language only matters for a bundle that
+    // lacks both the display language and English.
+    const std::optional<platform::Bundle> bundle = platform::Bundle::open(folder, platform::Locale(phoneLocale(options)));
     if (!bundle) return reportError({folder.string() + ": not a bundle folder"}, streams.err);
     const CapturedOutputLocalization localization(arguments.displayLocale, *bundle);
 

@@ -35,6 +35,10 @@ std::string localeFromPOSIX(const char* lcAll, const char* lang) {
     return locale;
 }
 
+std::string phoneLocale(const HostOptions& options) {
+    return options.locale ? *options.locale : localeFromPOSIX(std::getenv("LC_ALL"), std::getenv("LANG"));
+}
+
 HostResult<platform::Environment> makeEnvironment(const HostOptions& options) {
     platform::Environment environment;
     const std::optional<platform::Date> now = options.now ? parseTimeArgument(*options.now) : currentDate();
@@ -43,8 +47,7 @@ HostResult<platform::Environment> makeEnvironment(const HostOptions& options) {
     const std::optional<platform::Calendar> calendar = hostCalendar(options);
     if (!calendar) return HostError{"--time-zone: unknown time zone " + *options.timeZone, exitUsage};
     environment.calendar = *calendar;
-    environment.localeIdentifier =
-        options.locale ? *options.locale : localeFromPOSIX(std::getenv("LC_ALL"), std::getenv("LANG"));
+    environment.localeIdentifier = phoneLocale(options);
     environment.mainBundlePath = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
     // A bundle of one's own without containers: no container, as on a phone without the group.
     if (options.containers) {

@@ -14,6 +14,9 @@ namespace tarnwell::host {
 // error naming the option when an option names something that does not exist.
 HostResult<platform::Environment> makeEnvironment(const HostOptions& options);
 
+// The phone's locale: --locale, else from LC_ALL or LANG.
+std::string phoneLocale(const HostOptions& options);
+
 // The phone's locale from POSIX locale settings: "de_DE.UTF-8" gives "de_DE"; "C", "POSIX" and
 // nothing give "en".
 std::string localeFromPOSIX(const char* lcAll, const char* lang);

@@ -10,6 +10,7 @@
 #include "host/preview/preview_fonts.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/preview_page.hpp"
+#include "host/preview/preview_query.hpp"
 #include "host/preview/render_options.hpp"
 #include "host/phone/time_argument.hpp"
 #include "platform/file_read.hpp"
@@ -21,8 +22,6 @@
 namespace tarnwell::host {
 
 namespace {
-
-bool isSet(const std::string& flag) { return flag == "1" || flag == "true" || flag == "on"; }
 
 PreviewResponse fileResponse(const std::optional<std::string>& bytes, const char* contentType, const char* missing) {
     return bytes ? PreviewResponse{200, contentType, *bytes} : PreviewResponse{404, "text/plain; charset=utf-8", missing};
@@ -85,14 +84,11 @@ PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache&
 PreviewResponse galleryResponse(const PreviewSource& source, const std::optional<std::string>& now, bool stale) {
     platform::Environment environment = source.environment;
     if (!source.fixedNow) environment.now = currentDate();
-    if (now && !now->empty()) {
-        const std::optional<platform::Date> asked = parseTimeArgument(*now);
-        if (!asked) {
-            return {400, "text/plain; charset=utf-8",
-                    "now: not a time: seconds since 2001 or ISO 8601 with a zone, such as 2025-01-31T07:27:30Z\n"};
-        }
-        environment.now = *asked;
+    const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(now);
+    if (const std::string* problem = std::get_if<std::string>(&asked)) {
+        return {400, "text/plain; charset=utf-8", *problem};
     }
+    if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
     PreviewPage page;
     page.title = "Tarnwell widget preview";
     page.now = environment.now;
@@ -117,7 +113,7 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
     const PreviewSource& shown = server_->source;
     GalleryCache& cache = server_->galleryCache;
     server_->routes.gallery = [&shown, &cache](const std::optional<std::string>& now, const std::string& stale) {
-        return cachedGalleryResponse(shown, cache, now, isSet(stale));
+        return cachedGalleryResponse(shown, cache, now, previewFlag(stale));
     };
     server_->routes.bundleImage = [&shown](const std::string& name) {
         const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, name);

@@ -68,6 +68,61 @@ TEST(Strings, SaysWhereEachTextCameFrom) {
     EXPECT_EQ(count(main.out, R"("source":"default")"), allCapturedOutputs.size() - 1);
 }
 
+// The text and source `strings` gives for one key.
+std::pair<std::string, std::string> listed(const std::string& output, std::string_view key) {
+    const std::string start = R"({"key":")" + std::string(key) + R"(","text":")";
+    const std::size_t at = output.find(start);
+    if (at == std::string::npos) return {};
+    const std::size_t textEnd = output.find('"', at + start.size());
+    const std::size_t sourceStart = output.find(R"("source":")", textEnd) + 10;
+    return {output.substr(at + start.size(), textEnd - at - start.size()),
+            output.substr(sourceStart, output.find('"', sourceStart) - sourceStart)};
+}
+
+// With a German display and an Italian phone, whatever language folders the bundle lacks, `strings`
+// names the text that the Live Activity shows.
+TEST(Strings, TellsWhatTheViewsShowWhateverFoldersAreMissing) {
+    const std::string state = R"({"ownerID":"o","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+                              R"("scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110",)"
+                              R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","draftFingerprint":"",)"
+                              R"("workoutName":"W","startedAt":0,"isLbs":false,"isCompleted":true,)"
+                              R"("displayLocaleIdentifier":"de"})";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> tables;
+        std::string text;
+        std::string source;
+    };
+    const auto table = [](std::string_view text) { return R"("captured.complete" = ")" + std::string(text) + "\";"; };
+    const Case cases[] = {
+        {{{"it.lproj", table("Allenamento completato")}}, "Allenamento completato", "it"},
+        {{{".", table("main")}}, "main", "main"},
+        {{{".", table("main")}, {"it.lproj", table("Allenamento completato")}}, "main", "main"},
+        {{{"en.lproj", table("Done")}, {"it.lproj", table("Allenamento completato")}}, "Done", "en"},
+        {{{"de.lproj", table("Fertig")}, {"it.lproj", table("Allenamento completato")}}, "Fertig", "de"},
+        {{{"fr.lproj", table("Terminé")}}, "Workout complete", "default"},
+        {{}, "Workout complete", "default"},
+    };
+    for (const Case& c : cases) {
+        const testing::TemporaryFolder bundle;
+        std::filesystem::create_directories(bundle.path());
+        for (const auto& [folder, content] : c.tables) {
+            testing::writeFile(bundle.path() / folder / "CapturedOutputs.strings", content);
+        }
+        const std::vector<std::string> global = {"--bundle", bundle.path().string(), "--locale", "it_IT"};
+        std::vector<std::string> strings = global;
+        strings.insert(strings.end(), {"strings", "--display-locale", "de"});
+        const testing::HostOutcome listing = runHost(strings);
+        ASSERT_EQ(listing.status, 0) << listing.err;
+        EXPECT_EQ(listed(listing.out, "captured.complete"), std::make_pair(c.text, c.source)) << c.text;
+
+        std::vector<std::string> activity = global;
+        activity.insert(activity.end(), {"activity", "--state", "-", "--presentation", "lock-screen"});
+        const testing::HostOutcome view = runHost(activity, state);
+        ASSERT_EQ(view.status, 0) << view.err;
+        EXPECT_NE(view.out.find(R"("text":")" + c.text + "\""), std::string::npos) << c.text << ": " << view.out;
+    }
+}
+
 TEST(Strings, AMissingBundleFolderIsAUsageError) {
     const testing::HostOutcome outcome = runHost({"strings", "--bundle", "/nonexistent/bundle"});
     EXPECT_EQ(outcome.status, 2);
