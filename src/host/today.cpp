@@ -35,7 +35,9 @@ int today(const HostOptions& options, const std::string& request, const std::str
         family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
     return serveWith<TodayWidget>([&](const TodayWidget& widget) {
         const std::vector<TodayEntry> entries = todayEntries(request, preview, *environment);
-        platform::json::Writer writer;
+        // Each entry's view is built, written and dropped in turn, and the text goes out in chunks:
+        // a long plan's timeline is never held whole.
+        platform::json::Writer writer(streams.out);
         writer.beginObject().key("entries").beginArray();
         for (const TodayEntry& entry : entries) {
             writeEntry(writer, entry, widget.content(entry, widgetFamily, *environment));
@@ -43,10 +45,12 @@ int today(const HostOptions& options, const std::string& request, const std::str
         // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
         writer.endArray().key("policy").string("never").endObject();
         if (writer.failed()) {
+            // The last chunk is not sent; only a timeline longer than one chunk has begun to go out.
             streams.err << "today: an entry holds a date that JSON cannot write\n";
             return exitNoResult;
         }
-        streams.out << writer.text() << '\n';
+        writer.flush();
+        streams.out << '\n';
         return exitSuccess;
     });
 }

@@ -16,6 +16,11 @@ public:
 
     std::optional<std::filesystem::path> containerURL(std::string_view groupIdentifier) const;
 
+    // Where group G's container lies if it exists, without looking at the disk; none where
+    // `containerURL` is none whatever the disk holds. For a read of a file inside it: when the
+    // folder is missing, opening the file fails just as the lookup would, one system call sooner.
+    std::optional<std::filesystem::path> location(std::string_view groupIdentifier) const;
+
     const std::optional<std::filesystem::path>& root() const { return root_; }
 
 private:

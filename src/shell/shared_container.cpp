@@ -3,6 +3,7 @@
 #include "platform/bundle.hpp"
 #include "platform/file_read.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace tarnwell {
@@ -31,6 +32,12 @@ const std::array<Accent, 4>& accents() {
     return table;
 }
 
+std::size_t longestAccentName() {
+    std::size_t longest = 0;
+    for (const Accent& accent : accents()) longest = std::max(longest, accent.name.size());
+    return longest;
+}
+
 }  // namespace
 
 std::optional<std::string> appGroupIdentifier(const platform::Environment& environment) {
@@ -52,9 +59,16 @@ std::optional<std::filesystem::path> todaySnapshotURL(const platform::Environmen
 }
 
 std::string_view accentName(const platform::Environment& environment) {
-    const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
-    if (!snapshot) return accents()[0].name;
-    const std::optional<std::string> text = platform::readWholeFile(snapshot->parent_path() / accentFile);
+    // The accent file beside the snapshot. The container is not looked up first: when it is
+    // missing, opening the file fails just as the lookup would, and the read is one system call
+    // shorter. Nothing is kept, so a replaced file or folder shows at the next call.
+    const std::optional<std::string> group = appGroupIdentifier(environment);
+    if (!group) return accents()[0].name;
+    const std::optional<std::filesystem::path> container = environment.containers.location(*group);
+    if (!container) return accents()[0].name;
+    // A file longer than the longest name cannot be one, so a few bytes are all that is read.
+    const std::optional<std::string> text =
+        platform::readSmallFile(*container / sharedFolder / accentFile, longestAccentName());
     if (!text) return accents()[0].name;
     // The names are ASCII, so comparing bytes is comparing the decoded text: an ill-formed byte
     // can never match. Nothing is trimmed and case matters.

@@ -25,5 +25,17 @@ TEST(Containers, AGroupIsAFolderDirectlyUnderTheRoot) {
     EXPECT_FALSE(Containers().containerURL("group.app"));
 }
 
+TEST(Containers, TheLocationOfAGroupNeedsNoFolderButTheSameIdentifier) {
+    const Containers containers("/nonexistent/root");
+    EXPECT_EQ(containers.location("group.app"), std::filesystem::path("/nonexistent/root/group.app"));
+    EXPECT_FALSE(containers.containerURL("group.app"));
+    for (const std::string_view group : {std::string_view(""), std::string_view("."), std::string_view(".."),
+                                         std::string_view("../outside"), std::string_view("group.app/"),
+                                         std::string_view("group.app\0x", 11)}) {
+        EXPECT_FALSE(containers.location(group)) << group;
+    }
+    EXPECT_FALSE(Containers().location("group.app"));
+}
+
 }  // namespace
 }  // namespace tarnwell::platform

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
 
 namespace tarnwell::platform::json {
 namespace {
@@ -84,6 +86,57 @@ TEST(JsonWriter, NonFiniteNumbersFailTheOutput) {
         EXPECT_TRUE(w.failed());
         EXPECT_FALSE(std::move(w).result());
     }
+}
+
+// Writes a document of many members whose texts put every kind of byte at every offset of the
+// writer's words, chunks and escape pieces.
+void writeLongDocument(Writer& w) {
+    const std::string_view specials[] = {"\"", "\\", "\x01", "\n", "\xC3\xA9", "\xE2\x80\x94", "\xF0\x9F\x8F\x8B", "\xFF"};
+    w.beginObject().key("members").beginArray();
+    std::string text;
+    for (int i = 0; i < 20000; ++i) {
+        if (text.size() > 200) text.clear();
+        text += std::string(static_cast<std::size_t>(i % 11), 'a');
+        text += specials[static_cast<std::size_t>(i) % std::size(specials)];
+        w.beginObject().key("n").integer(i).key("x").number(i / 7.0).key(text.substr(text.size() / 2)).string(text);
+        w.key("fixed").string("plain").endObject();
+    }
+    w.endArray().key("long").string(std::string(200000, 'z') + "\xC3\xA9" + std::string(5000, '"')).endObject();
+}
+
+TEST(JsonWriter, AStreamGetsInChunksExactlyWhatMemoryHolds) {
+    Writer memory;
+    writeLongDocument(memory);
+    std::ostringstream stream;
+    Writer chunked(stream);
+    writeLongDocument(chunked);
+    EXPECT_LT(chunked.text().size(), memory.text().size()) << "earlier chunks are already sent";
+    EXPECT_TRUE(chunked.flush());
+    EXPECT_TRUE(chunked.text().empty());
+    EXPECT_EQ(stream.str(), memory.text());
+    EXPECT_GT(memory.text().size(), 4 * 64 * 1024u);
+    EXPECT_TRUE(decodeDocument<bool>(memory.text(), [](ObjectReader& r) { return r.text("long").size() == 205002; }));
+}
+
+TEST(JsonWriter, LiteralsAndTextsAtRunTimeGiveTheSameJSON) {
+    Writer literals;
+    literals.beginObject().key("plain").string("text").key("a\"b").string("\t\xC3\xA9\x7F").key("n\0ul").string("x").endObject();
+    Writer texts;
+    texts.beginObject().key(std::string("plain")).string(std::string_view("text"));
+    texts.key(std::string("a\"b")).string(std::string("\t\xC3\xA9\x7F")).key(std::string("n")).string(std::string("x"));
+    texts.endObject();
+    EXPECT_EQ(literals.text(), texts.text());
+    EXPECT_EQ(literals.text(), "{\"plain\":\"text\",\"a\\\"b\":\"\\t\xC3\xA9\x7F\",\"n\":\"x\"}");
+    static_assert(Literal("kind").plain());
+    static_assert(!Literal("caf\xC3\xA9").plain() && !Literal("a\\b").plain() && !Literal("tab\t").plain());
+}
+
+TEST(JsonWriter, TheTextCanBeReadAndTheWritingGoOn) {
+    Writer w;
+    w.beginArray().string("a");
+    EXPECT_EQ(w.text(), R"(["a")");
+    w.string(std::string(5000, 'b')).endArray();
+    EXPECT_EQ(w.text(), R"(["a",")" + std::string(5000, 'b') + R"("])");
 }
 
 }  // namespace
