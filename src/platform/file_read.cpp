@@ -19,9 +19,9 @@ struct FileDescriptor {
 };
 
 // Opens a regular file for reading; -1 when it cannot be opened or is anything else.
-int openRegularFile(const std::filesystem::path& path, struct stat& status) {
+int openRegularFile(const char* path, struct stat& status) {
     // O_NONBLOCK keeps open() from waiting for a writer when a FIFO stands in for the file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
@@ -34,7 +34,7 @@ int openRegularFile(const std::filesystem::path& path, struct stat& status) {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     struct stat status {};
-    const FileDescriptor file{openRegularFile(path, status)};
+    const FileDescriptor file{openRegularFile(path.c_str(), status)};
     if (file.fd < 0) return std::nullopt;
 
     // Read straight into the text, one byte beyond the size seen so the first read can meet the end.
@@ -56,11 +56,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     return content;
 }
 
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit) {
     char buffer[64];
     if (limit >= sizeof buffer) return readWholeFile(path);
     struct stat status {};
-    const FileDescriptor file{openRegularFile(path, status)};
+    const FileDescriptor file{openRegularFile(path.c_str(), status)};
     if (file.fd < 0) return std::nullopt;
     // One byte more than the limit, so that a longer file shows itself in the same read. A regular
     // file gives less than asked only at its end.

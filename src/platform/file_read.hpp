@@ -14,6 +14,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // All bytes of a regular file that holds at most `limit` bytes (at most 63), or none when it is
 // missing, unreadable, not a regular file or longer: what `readWholeFile` gives for such a file,
 // with one read into a small buffer.
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit);
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit);
 
 }  // namespace tarnwell::platform

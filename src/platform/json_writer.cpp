@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -20,15 +21,25 @@ constexpr std::size_t escapePiece = 4096;
 // Room for any number's text.
 constexpr std::size_t numberRoom = 32;
 
-// Whether any of the eight bytes of `word` needs more than a copy: a control character, '"', '\\'
-// or a byte of a multi-byte sequence. Each test is exact for the word as a whole.
-bool needsAttention(std::uint64_t word) {
+// The high bit of each of the eight bytes of `word` that needs more than a copy: a control
+// character, '"', '\\' or a byte of a multi-byte sequence. A borrow can mark a byte above one that
+// needs care, never one below it, so the first marked byte is always exact.
+std::uint64_t attention(std::uint64_t word) {
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
     constexpr std::uint64_t high = 0x8080808080808080ULL;
     const std::uint64_t quote = word ^ (ones * '"');
     const std::uint64_t backslash = word ^ (ones * '\\');
     const std::uint64_t special = (word - ones * 0x20) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash);
     return ((special & ~word) | word) & high;
+}
+
+// How many bytes of the word, in memory order, come before the first marked one.
+int plainBytes(std::uint64_t marks) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return std::countr_zero(marks) / 8;
+    } else {
+        return std::countl_zero(marks) / 8;
+    }
 }
 
 bool isPlain(std::uint8_t byte) { return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\'; }
@@ -53,6 +64,55 @@ char* escapeASCII(char* out, std::uint8_t byte) {
     return out;
 }
 
+// The shortest text of k / 255 for every k from 0 to 255: the components of colours given in
+// whole steps, which views write more than any other fraction.
+struct EighthBitFractions {
+    char text[256][24];
+    std::uint8_t size[256];
+
+    EighthBitFractions() {
+        for (int k = 0; k < 256; ++k) {
+            size[k] = static_cast<std::uint8_t>(std::to_chars(text[k], text[k] + 24, k / 255.0).ptr - text[k]);
+        }
+    }
+};
+
+// Below this magnitude the doubles nearest two different thousandths are never the same double,
+// nor are those nearest a thousandth and any shorter decimal: a double that is the nearest to a
+// thousandth has that thousandth, trailing zeros dropped, as its shortest text.
+constexpr double thousandthsLimit = 0x1p42;
+
+// The number's text when it is a fraction with at most three decimals or k / 255, else null.
+char* writeShortFraction(char* out, double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude <= 1) {
+        const double steps = std::nearbyint(magnitude * 255);
+        if (steps / 255.0 == magnitude) {
+            static const EighthBitFractions fractions;
+            const auto k = static_cast<int>(steps);
+            if (std::signbit(value)) *out++ = '-';
+            std::memcpy(out, fractions.text[k], fractions.size[k]);
+            return out + fractions.size[k];
+        }
+    }
+    if (magnitude >= thousandthsLimit) return nullptr;
+    const double thousandths = std::nearbyint(magnitude * 1000);
+    if (thousandths / 1000 != magnitude) return nullptr;
+    const auto whole = static_cast<std::int64_t>(thousandths) / 1000;
+    auto fraction = static_cast<int>(static_cast<std::int64_t>(thousandths) % 1000);
+    if (std::signbit(value)) *out++ = '-';
+    out = std::to_chars(out, out + 16, whole).ptr;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + fraction / 100);
+    fraction %= 100;
+    if (fraction == 0) return out;
+    *out++ = static_cast<char>('0' + fraction / 10);
+    fraction %= 10;
+    if (fraction == 0) return out;
+    *out++ = static_cast<char>('0' + fraction);
+    return out;
+}
+
 // Writes the number's text into `buffer` (at least `numberRoom` bytes) and returns its end.
 char* writeNumber(char* buffer, double value) {
     char* const end = buffer + numberRoom;
@@ -67,6 +127,9 @@ char* writeNumber(char* buffer, double value) {
         return std::to_chars(buffer, end, static_cast<std::int64_t>(value)).ptr;
     }
     if (whole && std::fabs(value) < 1e17) return std::to_chars(buffer, end, value, std::chars_format::fixed).ptr;
+    if (!whole) {
+        if (char* written = writeShortFraction(buffer, value)) return written;
+    }
     if (whole && std::fabs(value) >= 0x1p63) {
         // Written without an exponent these would read as integers beyond 64 bits, which JSON
         // readers (ours included) refuse.
@@ -121,13 +184,18 @@ void Writer::escaped(std::string_view text) {
         const std::int64_t stop = std::min(length, i + static_cast<std::int64_t>(escapePiece));
         char* out = reserve(6 * static_cast<std::size_t>(stop - i + 8));
         while (i < stop) {
-            // Plain ASCII goes in eight bytes at a time while no byte of the word needs care.
-            for (std::uint64_t word = 0; i < stop && i + 8 <= length; i += 8, out += 8) {
+            // Eight bytes at a time: the word is copied, and the text moves on to its first byte
+            // that needs care, or past it.
+            if (i + 8 <= length) {
+                std::uint64_t word = 0;
                 std::memcpy(&word, bytes + i, sizeof word);
-                if (needsAttention(word)) break;
                 std::memcpy(out, &word, sizeof word);
+                const std::uint64_t marks = attention(word);
+                const int plain = marks == 0 ? 8 : plainBytes(marks);
+                i += plain;
+                out += plain;
+                if (plain == 8) continue;
             }
-            if (i == length) break;
             const std::uint8_t byte = bytes[i];
             if (isPlain(byte)) {
                 *out++ = static_cast<char>(byte);

@@ -15,7 +15,8 @@ constexpr std::string_view groupPrefix = "group.";
 constexpr std::string_view unexpandedVariable = "$(";
 constexpr std::string_view sharedFolder = "TarnwellNative";
 constexpr std::string_view snapshotFile = "TodayWidget.json";
-constexpr std::string_view accentFile = "Accent.txt";
+// The accent file beside the snapshot, below the container.
+constexpr std::string_view accentPath = "TarnwellNative/Accent.txt";
 
 struct Accent {
     std::string_view name;
@@ -64,11 +65,10 @@ std::string_view accentName(const platform::Environment& environment) {
     // shorter. Nothing is kept, so a replaced file or folder shows at the next call.
     const std::optional<std::string> group = appGroupIdentifier(environment);
     if (!group) return accents()[0].name;
-    const std::optional<std::filesystem::path> container = environment.containers.location(*group);
-    if (!container) return accents()[0].name;
+    const std::optional<std::string> location = environment.containers.fileLocation(*group, accentPath);
+    if (!location) return accents()[0].name;
     // A file longer than the longest name cannot be one, so a few bytes are all that is read.
-    const std::optional<std::string> text =
-        platform::readSmallFile(*container / sharedFolder / accentFile, longestAccentName());
+    const std::optional<std::string> text = platform::readSmallFile(*location, longestAccentName());
     if (!text) return accents()[0].name;
     // The names are ASCII, so comparing bytes is comparing the decoded text: an ill-formed byte
     // can never match. Nothing is trimmed and case matters.

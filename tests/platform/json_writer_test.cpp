@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <vector>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -75,6 +78,35 @@ TEST(JsonWriter, WholeNumbersBeyondSixtyFourBitsGetAnExponentAndReadBack) {
         const auto read = decodeDocument<double>(document, [](ObjectReader& r) { return r.number("x"); });
         ASSERT_TRUE(read) << document;
         EXPECT_EQ(read.value(), value) << document;
+    }
+}
+
+// Fractions of at most three decimals and colour components in 255ths take a shorter road than
+// the general conversion; they must give its text exactly.
+TEST(JsonWriter, ShortFractionsGiveTheGeneralConversionsText) {
+    const auto general = [](double value) {
+        char buffer[64];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    };
+    std::vector<double> values;
+    for (int k = 0; k <= 255; ++k) values.push_back(k / 255.0);
+    for (std::int64_t t = -20000; t <= 20000; ++t) values.push_back(static_cast<double>(t) / 1000);
+    for (const double base : {760001290.0, 0x1p42, 0x1p42 - 1, 0x1p41, 1e12, 999.0, 9.0, 0.0}) {
+        for (int t = -1500; t <= 1500; ++t) {
+            values.push_back(base + t / 1000.0);
+            values.push_back(std::nextafter(base + t / 1000.0, 0.0));
+        }
+    }
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        values.push_back(static_cast<double>(random() % 10000000000000ULL) / 1000);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 80)));
+    }
+    for (const double value : values) {
+        for (const double signed_ : {value, -value}) {
+            if (std::trunc(signed_) == signed_ || signed_ == 0) continue;
+            ASSERT_EQ(numberText(signed_), general(signed_)) << std::hexfloat << signed_;
+        }
     }
 }
 
