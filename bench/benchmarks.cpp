@@ -8,6 +8,7 @@
 #include "activity/workout_activity_intent.hpp"
 #include "activity/workout_activity_widget.hpp"
 #include "host/activity_json.hpp"
+#include "host/commands.hpp"
 #include "links/workout_activity_address.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/json_writer.hpp"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -284,6 +286,44 @@ void parseTimeline(benchmark::State& state) {
     parseText(state, writer.text());
 }
 
+// Ten thousand copies of the example state, one per line.
+const std::string& stateLines() {
+    static const std::string lines = [] {
+        std::string one = exampleState();
+        std::erase(one, '\n');
+        std::string all;
+        for (int i = 0; i < 10000; ++i) all += one + '\n';
+        return all;
+    }();
+    return lines;
+}
+
+// `validate state --jsonl -` over the lines: decode each and print its answer.
+void validateLines(benchmark::State& state) {
+    std::ostringstream out;
+    std::ostringstream err;
+    for (auto _ : state) {
+        std::istringstream in(stateLines());
+        out.str("");
+        benchmark::DoNotOptimize(host::validateLines("state", "-", {in, out, err}));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stateLines().size()));
+}
+
+// The reference for it: simdjson's own document stream over the same bytes.
+void parseLinesReference(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(stateLines());
+    for (auto _ : state) {
+        simdjson::dom::document_stream stream;
+        if (parser.parse_many(padded).get(stream) != simdjson::SUCCESS) state.SkipWithError("no stream");
+        std::size_t documents = 0;
+        for (auto document : stream) documents += document.error() == simdjson::SUCCESS;
+        benchmark::DoNotOptimize(documents);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stateLines().size()));
+}
+
 void performIntent(benchmark::State& state) {
     WorkoutActivityCommand command = decode<WorkoutActivityCommand>(
         R"({"action":"skipRest","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
@@ -335,6 +375,8 @@ int main(int argc, char** argv) {
     const std::int64_t writtenDays = smoke ? 7 : 365;
     benchmark::RegisterBenchmark("write_timeline", writeTimeline)->Arg(writtenDays);
     benchmark::RegisterBenchmark("parse_timeline", parseTimeline)->Arg(writtenDays);
+    benchmark::RegisterBenchmark("validate_jsonl_10000", validateLines)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("parse_jsonl_reference", parseLinesReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("intent_perform_8192", performIntent);
     benchmark::RegisterBenchmark("parse_workout_url", parseWorkoutURL);
     if (smoke) arguments.push_back(const_cast<char*>("--benchmark_min_time=0"));

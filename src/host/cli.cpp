@@ -54,12 +54,17 @@ int run(int argc, const char* const* argv, Streams streams) {
     app.add_option("--locale", options.locale, "the phone's locale");
 
     std::string kind;
-    std::string file;
-    CLI::App* validateCommand = app.add_subcommand("validate", "check that a JSON file decodes");
-    validateCommand->add_option("kind", kind, "what the file holds")
+    std::vector<std::string> files;
+    std::string jsonLines;
+    CLI::App* validateCommand = app.add_subcommand("validate", "check that JSON files decode");
+    validateCommand->add_option("kind", kind, "what the files hold")
         ->required()
         ->check(CLI::IsMember({"state", "attributes", "command", "snapshot"}));
-    validateCommand->add_option("file", file, "the file, or - for standard input")->required();
+    CLI::Option* validateFilesOption =
+        validateCommand->add_option("file", files, "the files, or - for standard input");
+    CLI::Option* jsonLinesOption =
+        validateCommand->add_option("--jsonl", jsonLines, "a file (- for standard input) of one document per line")
+            ->excludes(validateFilesOption);
 
     std::string stateFile;
     std::string action;
@@ -163,12 +168,17 @@ int run(int argc, const char* const* argv, Streams streams) {
 
     try {
         app.parse(argc, argv);
+        if (validateCommand->parsed() && files.empty() && jsonLinesOption->count() == 0) {
+            throw CLI::RequiredError("file or --jsonl");
+        }
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error, streams.out, streams.err);
         return status == 0 ? exitSuccess : exitUsage;
     }
 
-    if (validateCommand->parsed()) return validate(kind, file, streams);
+    if (validateCommand->parsed()) {
+        return files.empty() ? validateLines(kind, jsonLines, streams) : validateFiles(kind, files, streams);
+    }
     if (commandCommand->parsed()) return command(options, stateFile, action, streams);
     if (linkBuildCommand->parsed()) return linkBuild(owner, editor, scope, buildEnvironment, streams);
     if (linkParseCommand->parsed()) return linkParse(url, parseEnvironment, streams);

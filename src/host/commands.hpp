@@ -11,8 +11,17 @@
 
 namespace tarnwell::host {
 
-// `validate state|attributes|command FILE`: "ok", or the decode error on the error stream.
+// `validate state|attributes|command|snapshot FILE`: "ok", or the decode error on the error stream.
 int validate(const std::string& kind, const std::string& file, Streams streams);
+
+// `validate KIND FILE...`: one file as `validate`; several, one line each on the output,
+// "FILE: ok" or "FILE: KEY.PATH: reason". Fails when any file fails.
+int validateFiles(const std::string& kind, const std::vector<std::string>& files, Streams streams);
+
+// `validate KIND --jsonl FILE`: one document per line of FILE ("-": standard input), one answer
+// per document, "N: ok" or "N: KEY.PATH: reason" with N the line's number; blank lines only
+// count. A damaged line fails only itself; fails when any line fails.
+int validateLines(const std::string& kind, const std::string& file, Streams streams);
 
 // `command --state FILE --action A`: the command a button for A carries at the host's now.
 int command(const HostOptions& options, const std::string& stateFile, const std::string& action, Streams streams);
