@@ -8,12 +8,15 @@
 #include "activity/workout_activity_intent.hpp"
 #include "activity/workout_activity_widget.hpp"
 #include "host/cli/activity_json.hpp"
+#include "host/cli/command_line.hpp"
 #include "links/workout_activity_address.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/json_writer.hpp"
 #include "container/shared_container.hpp"
+#include "platform/ui/element_json.hpp"
 #include "today/today_provider.hpp"
 #include "today/today_snapshot_codec.hpp"
+#include "today/today_widget.hpp"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -22,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -138,6 +142,70 @@ void accentRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(accentColour(folders.environment));
 }
 
+// Parses `text` with simdjson: how fast the JSON that a writer wrote can be read back.
+void parseText(benchmark::State& state, const std::string& text) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(text).get(root));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// Writes `write`'s JSON again and again, without building anything: the writer's own speed, to be
+// set against the parse of the same text.
+template <class Write>
+void writeText(benchmark::State& state, const Write& write) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        platform::json::Writer writer;
+        write(writer);
+        bytes = writer.text().size();
+        benchmark::DoNotOptimize(writer.text().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// The views of one activity call, built once, and a writer of them as one JSON document.
+struct BuiltActivity {
+    ui::Element lockScreen;
+    DynamicIslandDescription island;
+
+    BuiltActivity() {
+        const ActivityFolders folders;
+        const ActivityContext context = exampleContext();
+        lockScreen = TarnwellWorkoutActivityWidget().lockScreen(context, folders.environment);
+        island = TarnwellWorkoutActivityWidget().dynamicIsland(context, folders.environment);
+    }
+
+    void write(platform::json::Writer& writer) const {
+        writer.beginObject().key("lockScreen");
+        ui::write(writer, lockScreen);
+        writer.key("dynamicIsland").beginObject();
+        for (const ui::Element* element : {&island.leading.content, &island.trailing.content, &island.bottom.content,
+                                           &island.compactLeading, &island.compactTrailing, &island.minimal}) {
+            writer.key("region");
+            ui::write(writer, *element);
+        }
+        writer.key("keylineTint");
+        ui::write(writer, island.keylineTint);
+        writer.endObject().endObject();
+    }
+};
+
+void writeActivityViews(benchmark::State& state) {
+    const BuiltActivity built;
+    writeText(state, [&](platform::json::Writer& writer) { built.write(writer); });
+}
+
+void parseActivityViews(benchmark::State& state) {
+    const BuiltActivity built;
+    platform::json::Writer writer;
+    built.write(writer);
+    parseText(state, writer.text());
+}
+
 // A container whose snapshot plans `days` days from 5 January 2026, with an extension bundle that
 // names its group.
 struct PlanFolders {
@@ -175,6 +243,86 @@ void todayTimeline(benchmark::State& state) {
     const PlanFolders folders(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(TodayProvider().timeline(folders.environment).entries.size());
     state.SetComplexityN(state.range(0));
+}
+
+// A timeline's entries and their views, built once, and a writer of them as the today command
+// writes them.
+struct BuiltTimeline {
+    std::vector<TodayEntry> entries;
+    std::vector<ui::Element> views;
+
+    explicit BuiltTimeline(std::int64_t days) {
+        const PlanFolders folders(days);
+        entries = TodayProvider().timeline(folders.environment).entries;
+        for (const TodayEntry& entry : entries) {
+            views.push_back(TodayWidget().content(entry, platform::WidgetFamily::systemMedium, folders.environment));
+        }
+    }
+
+    void write(platform::json::Writer& writer) const {
+        writer.beginObject().key("entries").beginArray();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            writer.beginObject().key("date").number(entries[i].date.unixSeconds()).key("day");
+            entries[i].day ? tarnwell::write(writer, *entries[i].day) : void(writer.null());
+            writer.key("openURL");
+            entries[i].openURL ? writer.string(entries[i].openURL->absoluteString) : writer.null();
+            writer.key("view");
+            ui::write(writer, views[i]);
+            writer.endObject();
+        }
+        writer.endArray().key("policy").string("never").endObject();
+    }
+};
+
+void writeTimeline(benchmark::State& state) {
+    const BuiltTimeline built(state.range(0));
+    writeText(state, [&](platform::json::Writer& writer) { built.write(writer); });
+}
+
+void parseTimeline(benchmark::State& state) {
+    const BuiltTimeline built(state.range(0));
+    platform::json::Writer writer;
+    built.write(writer);
+    parseText(state, writer.text());
+}
+
+// Ten thousand copies of the example state, one per line.
+const std::string& stateLines() {
+    static const std::string lines = [] {
+        std::string one = exampleState();
+        std::erase(one, '\n');
+        std::string all;
+        for (int i = 0; i < 10000; ++i) all += one + '\n';
+        return all;
+    }();
+    return lines;
+}
+
+// `validate state --jsonl -` over the lines: decode each and print its answer.
+void validateLines(benchmark::State& state) {
+    std::ostringstream out;
+    std::ostringstream err;
+    for (auto _ : state) {
+        std::istringstream in(stateLines());
+        out.str("");
+        const char* const argv[] = {"tarnwell-widget", "validate", "state", "--jsonl", "-"};
+        benchmark::DoNotOptimize(host::run(5, argv, {in, out, err}));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stateLines().size()));
+}
+
+// The reference for it: simdjson's own document stream over the same bytes.
+void parseLinesReference(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(stateLines());
+    for (auto _ : state) {
+        simdjson::dom::document_stream stream;
+        if (parser.parse_many(padded).get(stream) != simdjson::SUCCESS) state.SkipWithError("no stream");
+        std::size_t documents = 0;
+        for (auto document : stream) documents += document.error() == simdjson::SUCCESS;
+        benchmark::DoNotOptimize(documents);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stateLines().size()));
 }
 
 void performIntent(benchmark::State& state) {
@@ -223,6 +371,13 @@ int main(int argc, char** argv) {
     for (const std::int64_t days : smoke ? std::vector<std::int64_t>{84} : std::vector<std::int64_t>{84, 365, 10000}) {
         timeline->Arg(days);
     }
+    benchmark::RegisterBenchmark("write_activity_views", writeActivityViews);
+    benchmark::RegisterBenchmark("parse_activity_views", parseActivityViews);
+    const std::int64_t writtenDays = smoke ? 7 : 365;
+    benchmark::RegisterBenchmark("write_timeline", writeTimeline)->Arg(writtenDays);
+    benchmark::RegisterBenchmark("parse_timeline", parseTimeline)->Arg(writtenDays);
+    benchmark::RegisterBenchmark("validate_jsonl_10000", validateLines)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("parse_jsonl_reference", parseLinesReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("intent_perform_8192", performIntent);
     benchmark::RegisterBenchmark("parse_workout_url", parseWorkoutURL);
     if (smoke) arguments.push_back(const_cast<char*>("--benchmark_min_time=0"));

@@ -3,6 +3,7 @@
 #include "platform/bundle.hpp"
 #include "platform/file_read.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace tarnwell {
@@ -14,7 +15,8 @@ constexpr std::string_view groupPrefix = "group.";
 constexpr std::string_view unexpandedVariable = "$(";
 constexpr std::string_view sharedFolder = "TarnwellNative";
 constexpr std::string_view snapshotFile = "TodayWidget.json";
-constexpr std::string_view accentFile = "Accent.txt";
+// The accent file beside the snapshot, below the container.
+constexpr std::string_view accentPath = "TarnwellNative/Accent.txt";
 
 struct Accent {
     std::string_view name;
@@ -29,6 +31,12 @@ const std::array<Accent, 4>& accents() {
         {"blue", ui::Colour::rgb255(159, 203, 255)},
     }};
     return table;
+}
+
+std::size_t longestAccentName() {
+    std::size_t longest = 0;
+    for (const Accent& accent : accents()) longest = std::max(longest, accent.name.size());
+    return longest;
 }
 
 }  // namespace
@@ -54,13 +62,19 @@ std::optional<std::filesystem::path> todaySnapshotURL(const platform::Environmen
 std::optional<std::filesystem::path> accentFileURL(const platform::Environment& environment) {
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
     if (!snapshot) return std::nullopt;
-    return snapshot->parent_path() / accentFile;
+    return snapshot->parent_path().parent_path() / accentPath;
 }
 
 std::string_view accentName(const platform::Environment& environment) {
-    const std::optional<std::filesystem::path> file = accentFileURL(environment);
-    if (!file) return accents()[0].name;
-    const std::optional<std::string> text = platform::readWholeFile(*file);
+    // The accent file beside the snapshot. The container is not looked up first: when it is
+    // missing, opening the file fails just as the lookup would, and the read is one system call
+    // shorter. Nothing is kept, so a replaced file or folder shows at the next call.
+    const std::optional<std::string> group = appGroupIdentifier(environment);
+    if (!group) return accents()[0].name;
+    const std::optional<std::string> location = environment.containers.fileLocation(*group, accentPath);
+    if (!location) return accents()[0].name;
+    // A file longer than the longest name cannot be one, so a few bytes are all that is read.
+    const std::optional<std::string> text = platform::readSmallFile(*location, longestAccentName());
     if (!text) return accents()[0].name;
     // The names are ASCII, so comparing bytes is comparing the decoded text: an ill-formed byte
     // can never match. Nothing is trimmed and case matters.

@@ -18,14 +18,24 @@ struct FileDescriptor {
     }
 };
 
+// Opens a regular file for reading; -1 when it cannot be opened or is anything else.
+int openRegularFile(const char* path, struct stat& status) {
+    // O_NONBLOCK keeps open() from waiting for a writer when a FIFO stands in for the file.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    // O_NONBLOCK keeps open() from waiting for a writer when a FIFO stands in for the file.
-    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) return std::nullopt;
     struct stat status {};
-    if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const FileDescriptor file{openRegularFile(path.c_str(), status)};
+    if (file.fd < 0) return std::nullopt;
 
     // Read straight into the text, one byte beyond the size seen so the first read can meet the end.
     std::string content;
@@ -44,6 +54,24 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     }
     content.resize(used);
     return content;
+}
+
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit) {
+    char buffer[64];
+    if (limit >= sizeof buffer) return readWholeFile(path);
+    struct stat status {};
+    const FileDescriptor file{openRegularFile(path.c_str(), status)};
+    if (file.fd < 0) return std::nullopt;
+    // One byte more than the limit, so that a longer file shows itself in the same read. A regular
+    // file gives less than asked only at its end.
+    for (;;) {
+        const ssize_t count = ::read(file.fd, buffer, limit + 1);
+        if (count >= 0) {
+            if (static_cast<std::size_t>(count) > limit) return std::nullopt;
+            return std::string(buffer, static_cast<std::size_t>(count));
+        }
+        if (errno != EINTR) return std::nullopt;
+    }
 }
 
 }  // namespace tarnwell::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,5 +10,10 @@ namespace tarnwell::platform {
 // All bytes of a regular file, or none when it is missing, unreadable or not a regular file.
 // A FIFO or a device in place of the file is a failure, never a wait.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// All bytes of a regular file that holds at most `limit` bytes (at most 63), or none when it is
+// missing, unreadable, not a regular file or longer: what `readWholeFile` gives for such a file,
+// with one read into a small buffer.
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit);
 
 }  // namespace tarnwell::platform

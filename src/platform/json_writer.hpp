@@ -1,23 +1,74 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tarnwell::platform::json {
 
-// Writes compact JSON (no white space), keys in the order they are given.
+// A key or a fixed text written as a literal in the program. Whether its JSON form is the text
+// itself (ASCII from the space on, without '"' or '\\') is worked out when the program is
+// compiled, so writing such a literal is one copy.
+class Literal {
+public:
+    // Like any C string, the text ends at its first NUL.
+    template <std::size_t N>
+    consteval Literal(const char (&text)[N]) : text_(text) {
+        for (const char c : text_) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') plain_ = false;
+        }
+    }
+
+    constexpr std::string_view text() const { return text_; }
+    constexpr bool plain() const { return plain_; }
+
+private:
+    std::string_view text_;
+    bool plain_ = true;
+};
+
+// Text that is not a literal: anything that converts to a string view except a character array,
+// which goes to `Literal`.
+template <class T>
+concept RuntimeText = std::convertible_to<const T&, std::string_view> && !std::is_array_v<T>;
+
+// Writes compact JSON (no white space), keys in the order they are given: into memory, or to a
+// stream in chunks, so that a long document never has to be held whole.
 class Writer {
 public:
-    Writer& beginObject();
-    Writer& endObject();
-    Writer& beginArray();
-    Writer& endArray();
-    Writer& key(std::string_view name);
+    // Keeps the text in memory; `text()` and `result()` give it.
+    Writer() = default;
+    // Sends the text to `sink` each time a chunk fills, and at `flush()`.
+    explicit Writer(std::ostream& sink);
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    Writer& beginObject() { return open('{'); }
+    Writer& endObject() { return close('}'); }
+    Writer& beginArray() { return open('['); }
+    Writer& endArray() { return close(']'); }
+
+    Writer& key(Literal name);
+    template <RuntimeText Text>
+    Writer& key(const Text& name) {
+        return runtimeKey(std::string_view(name));
+    }
 
     // Invalid UTF-8 is written as U+FFFD so that the output is always valid JSON.
-    Writer& string(std::string_view text);
+    Writer& string(Literal text);
+    template <RuntimeText Text>
+    Writer& string(const Text& text) {
+        return runtimeString(std::string_view(text));
+    }
+
     // JSON has no NaN or infinity: a non-finite number writes null and marks the output failed.
     Writer& number(double value);
     Writer& integer(std::int64_t value);
@@ -28,17 +79,80 @@ public:
 
     bool failed() const { return failed_; }
 
-    // The text written, or none when a value could not be written.
+    // In memory: the text written, or none when a value could not be written.
     std::optional<std::string> result() &&;
-    const std::string& text() const { return out_; }
+    // In memory: the text written so far. On a stream: what is not yet sent.
+    const std::string& text() const;
+
+    // On a stream: sends what is held and says whether the stream took it. In memory: true.
+    bool flush();
 
 private:
-    void separate();
+    // Room for `size` more bytes at the returned position; `commit` then says where the text ends.
+    char* reserve(std::size_t size) {
+        if (buffer_.size() - used_ < size) makeRoom(size);
+        return buffer_.data() + used_;
+    }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    void makeRoom(std::size_t size);
 
-    std::string out_;
+    void put(char c) {
+        *reserve(1) = c;
+        ++used_;
+    }
+    void separate() {
+        if (afterValue_) put(',');
+        afterValue_ = false;
+    }
+    Writer& open(char bracket) {
+        separate();
+        put(bracket);
+        return *this;
+    }
+    Writer& close(char bracket) {
+        put(bracket);
+        afterValue_ = true;
+        return *this;
+    }
+    Writer& runtimeKey(std::string_view name);
+    Writer& runtimeString(std::string_view text);
+    // The JSON form of `text` between its quotes.
+    void escaped(std::string_view text);
+    void quoted(std::string_view literal, char after);
+
+    // In memory the whole text; on a stream the chunk not yet sent. Only the first `used_` bytes
+    // are text: the rest is room, cut off when the text is asked for.
+    mutable std::string buffer_;
+    std::size_t used_ = 0;
+    std::ostream* sink_ = nullptr;
     bool afterValue_ = false;
     bool failed_ = false;
 };
+
+inline void Writer::quoted(std::string_view literal, char after) {
+    char* out = reserve(literal.size() + 3);
+    *out++ = '"';
+    std::memcpy(out, literal.data(), literal.size());
+    out += literal.size();
+    *out++ = '"';
+    if (after != 0) *out++ = after;
+    commit(out);
+}
+
+inline Writer& Writer::key(Literal name) {
+    if (!name.plain()) return runtimeKey(name.text());
+    separate();
+    quoted(name.text(), ':');
+    return *this;
+}
+
+inline Writer& Writer::string(Literal text) {
+    if (!text.plain()) return runtimeString(text.text());
+    separate();
+    quoted(text.text(), 0);
+    afterValue_ = true;
+    return *this;
+}
 
 // The shortest text that reads back as the same double; whole numbers below 10^17 without exponent,
 // from 2^63 on with one.

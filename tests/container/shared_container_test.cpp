@@ -119,5 +119,48 @@ TEST(SharedContainer, AccentColoursAndTheirFallbacks) {
     EXPECT_EQ(accentName(noGroup.environment), "green");
 }
 
+// The accent is read with one short read and without looking up the container first; what it
+// finds must still be what reading the whole file after the lookup would give.
+TEST(SharedContainer, EveryChangeToTheAccentFileOrItsFoldersShowsAtTheNextRead) {
+    const SharedFolders shared;
+    const std::filesystem::path container = shared.sharedFolder().parent_path();
+    const std::filesystem::path accent = shared.sharedFolder() / "Accent.txt";
+
+    shared.writeAccent("pink");
+    EXPECT_EQ(accentName(shared.environment), "pink");
+    shared.writeShared("Accent.new", "blue");
+    std::filesystem::rename(shared.sharedFolder() / "Accent.new", accent);
+    EXPECT_EQ(accentName(shared.environment), "blue") << "a file put in place of the old one";
+
+    std::filesystem::remove_all(shared.sharedFolder());
+    EXPECT_EQ(accentName(shared.environment), "green") << "the shared folder removed";
+    shared.writeAccent("gold");
+    EXPECT_EQ(accentName(shared.environment), "gold") << "the shared folder made again";
+
+    std::filesystem::remove_all(container);
+    EXPECT_EQ(accentName(shared.environment), "green") << "no container";
+    shared.folder.write("containers/group.com.tarnwell.app", "a file in place of the container");
+    EXPECT_EQ(accentName(shared.environment), "green") << "a file in place of the container";
+    std::filesystem::remove(container);
+    shared.writeAccent("pink");
+    EXPECT_EQ(accentName(shared.environment), "pink") << "the container made again";
+
+    std::filesystem::remove(accent);
+    std::filesystem::create_directories(accent);
+    EXPECT_EQ(accentName(shared.environment), "green") << "a folder in place of the file";
+    std::filesystem::remove(accent);
+    shared.writeShared("target", "blue");
+    std::filesystem::create_symlink(shared.sharedFolder() / "target", accent);
+    EXPECT_EQ(accentName(shared.environment), "blue") << "a link to a file is read as the file";
+}
+
+TEST(SharedContainer, AFileThatBeginsWithANameButGoesOnIsNoAccent) {
+    const SharedFolders shared;
+    for (const std::string& text : {std::string("golden"), std::string("pinkish"), std::string("blue") + std::string(10000, ' ')}) {
+        shared.writeAccent(text);
+        EXPECT_EQ(accentName(shared.environment), "green") << text.substr(0, 10);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell

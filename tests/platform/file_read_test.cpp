@@ -28,5 +28,38 @@ TEST(FileRead, AnythingButARegularFileIsAFailureNotAWait) {
     EXPECT_FALSE(readWholeFile(""));
 }
 
+TEST(FileRead, ASmallFileIsReadWholeUpToItsLimit) {
+    testing::TemporaryFolder folder;
+    const struct {
+        std::string content;
+        std::size_t limit;
+        std::optional<std::string> read;
+    } cases[] = {
+        {"gold", 5, "gold"},
+        {"green", 5, "green"},
+        {"greens", 5, std::nullopt},
+        {"", 5, ""},
+        {std::string("a\0b", 3), 3, std::string("a\0b", 3)},
+        {std::string(63, 'x'), 63, std::string(63, 'x')},
+        {std::string(64, 'x'), 63, std::nullopt},
+        {std::string(100, 'x'), 64, std::string(100, 'x')},  // no small buffer: read whole
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readSmallFile(folder.write("f", c.content), c.limit), c.read) << c.content.size() << " " << c.limit;
+    }
+}
+
+TEST(FileRead, ASmallReadFailsWhereAWholeReadFails) {
+    testing::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "folder");
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+    folder.write("file", "x");
+    for (const std::filesystem::path& path : {folder.path() / "missing", folder.path() / "folder", folder.path() / "fifo",
+                                              folder.path() / "file" / "below", std::filesystem::path("/dev/null"),
+                                              std::filesystem::path("/dev/zero"), std::filesystem::path()}) {
+        EXPECT_FALSE(readSmallFile(path, 5)) << path;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell::platform

@@ -42,15 +42,19 @@ int todayEntriesJSON(TodayRequest request, const TodayArguments& arguments, cons
                      Streams streams) {
     return serveWith<TodayWidget>([&](const TodayWidget& widget) {
         const std::vector<TodayEntry> entries = todayEntries(request, arguments.preview, environment);
-        platform::json::Writer writer;
+        // Each entry's view is built, written and dropped in turn, and the text goes out in chunks:
+        // a long plan's timeline is never held whole.
+        platform::json::Writer writer(streams.out);
         writer.beginObject().key("entries").beginArray();
         for (const TodayEntry& entry : entries) {
             writeEntry(writer, entry, widget.content(entry, arguments.family, environment));
         }
         // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
         writer.endArray().key("policy").string("never").endObject();
+        // The last chunk is not sent; only a timeline longer than one chunk has begun to go out.
         if (writer.failed()) return reportError({"today: an entry holds a date that JSON cannot write"}, streams.err);
-        streams.out << writer.text() << '\n';
+        writer.flush();
+        streams.out << '\n';
         return exitSuccess;
     });
 }

@@ -1,5 +1,5 @@
-#include "host/cli/command_table.hpp"
 #include "contracts/document_schema.hpp"
+#include "host/cli/command_table.hpp"
 #include "host/cli/enum_choice.hpp"
 #include "host/phone/input.hpp"
 #include "model/activity_codec.hpp"
@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 namespace tarnwell::host {
 
@@ -15,34 +16,52 @@ namespace {
 
 struct ValidateArguments {
     contracts::ContractDocument kind = contracts::ContractDocument::state;
-    std::string file;
+    std::vector<std::string> files;
+    std::optional<std::string> jsonLines;
 };
 
+// The decode error of one document of a kind, or none when it decodes.
+using Check = std::optional<platform::DecodeError> (*)(std::string_view json);
+
 template <class Record>
-std::optional<platform::DecodeError> decodeError(const std::string& json) {
+std::optional<platform::DecodeError> decodeError(std::string_view json) {
     auto result = decode<Record>(json);
     if (result) return std::nullopt;
     return result.error();
 }
 
-std::optional<platform::DecodeError> documentError(contracts::ContractDocument kind, const std::string& json) {
+Check checkFor(contracts::ContractDocument kind) {
     switch (kind) {
     case contracts::ContractDocument::state:
-        return decodeError<WorkoutActivityState>(json);
+        return decodeError<WorkoutActivityState>;
     case contracts::ContractDocument::attributes:
-        return decodeError<NativeWorkoutActivityAttributes>(json);
+        return decodeError<NativeWorkoutActivityAttributes>;
     case contracts::ContractDocument::command:
-        return decodeError<WorkoutActivityCommand>(json);
+        return decodeError<WorkoutActivityCommand>;
     case contracts::ContractDocument::snapshot:
-        return decodeError<TodayWidgetSnapshot>(json);
+        return decodeError<TodayWidgetSnapshot>;
     }
-    return std::nullopt;
+    return decodeError<WorkoutActivityState>;
 }
 
-int validate(const ValidateArguments& arguments, Streams streams) {
-    const HostResult<std::string> json = readInput(arguments.file, streams.in);
+// One line of a batch's answer: "NAME: ok" or "NAME: KEY.PATH: reason". Whether it failed.
+bool answer(std::ostream& out, std::string_view name, const std::optional<platform::DecodeError>& error) {
+    out << name << ": ";
+    if (error) {
+        out << error->description() << '\n';
+        return true;
+    }
+    out << "ok\n";
+    return false;
+}
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+// One file: "ok", or the decode error alone on the error stream.
+int validateFile(Check check, const std::string& file, Streams streams) {
+    const HostResult<std::string> json = readInput(file, streams.in);
     if (!json) return reportError(json.error(), streams.err);
-    if (const std::optional<platform::DecodeError> error = documentError(arguments.kind, *json)) {
+    if (const std::optional<platform::DecodeError> error = check(*json)) {
         streams.err << error->description() << '\n';
         return exitNoResult;
     }
@@ -50,14 +69,56 @@ int validate(const ValidateArguments& arguments, Streams streams) {
     return exitSuccess;
 }
 
+// Several files: one line each on the output; a file that cannot be read gets its line too.
+int validateFiles(Check check, const std::vector<std::string>& files, Streams streams) {
+    bool anyFailed = false;
+    for (const std::string& file : files) {
+        const HostResult<std::string> json = readInput(file, streams.in);
+        if (!json) {
+            streams.out << json.error().message << '\n';
+            anyFailed = true;
+            continue;
+        }
+        anyFailed |= answer(streams.out, file, check(*json));
+    }
+    return anyFailed ? exitNoResult : exitSuccess;
+}
+
+// One document per line, "N: ok" or "N: KEY.PATH: reason"; a damaged line fails only itself.
+int validateLines(Check check, const std::string& file, Streams streams) {
+    const HostResult<std::string> text = readInput(file, streams.in);
+    if (!text) return reportError(text.error(), streams.err);
+    const std::string_view all = *text;
+    bool anyFailed = false;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        const std::string_view line = all.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        // Blank lines hold no document; they only count.
+        if (isBlank(line)) continue;
+        anyFailed |= answer(streams.out, std::to_string(number), check(line));
+    }
+    return anyFailed ? exitNoResult : exitSuccess;
+}
+
+int validate(const ValidateArguments& arguments, Streams streams) {
+    const Check check = checkFor(arguments.kind);
+    if (arguments.jsonLines) return validateLines(check, *arguments.jsonLines, streams);
+    if (arguments.files.empty()) return reportError({"validate: needs files or --jsonl", exitUsage}, streams.err);
+    if (arguments.files.size() == 1) return validateFile(check, arguments.files.front(), streams);
+    return validateFiles(check, arguments.files, streams);
+}
+
 }  // namespace
 
 CommandRun defineValidate(CLI::App& command) {
     auto arguments = std::make_shared<ValidateArguments>();
-    command.add_option("kind", arguments->kind, "what the file holds")
-        ->required()
-        ->transform(contractDocumentChoice());
-    command.add_option("file", arguments->file, "the file, or - for standard input")->required();
+    command.add_option("kind", arguments->kind, "what the files hold")->required()->transform(contractDocumentChoice());
+    CLI::Option* files = command.add_option("file", arguments->files, "the files, or - for standard input");
+    command.add_option("--jsonl", arguments->jsonLines, "a file (- for standard input) of one document per line")
+        ->excludes(files);
     return [arguments](const HostOptions&, Streams streams) { return validate(*arguments, streams); };
 }
 

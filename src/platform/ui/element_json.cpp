@@ -10,9 +10,10 @@ namespace tarnwell::ui {
 
 namespace {
 
+using platform::json::Literal;
 using platform::json::Writer;
 
-std::string_view name(HorizontalAlignment a) {
+Literal name(HorizontalAlignment a) {
     switch (a) {
         case HorizontalAlignment::leading: return "leading";
         case HorizontalAlignment::center: return "center";
@@ -21,7 +22,7 @@ std::string_view name(HorizontalAlignment a) {
     return "center";
 }
 
-std::string_view name(VerticalAlignment a) {
+Literal name(VerticalAlignment a) {
     switch (a) {
         case VerticalAlignment::top: return "top";
         case VerticalAlignment::center: return "center";
@@ -32,7 +33,7 @@ std::string_view name(VerticalAlignment a) {
     return "center";
 }
 
-std::string_view name(Alignment a) {
+Literal name(Alignment a) {
     switch (a) {
         case Alignment::topLeading: return "topLeading";
         case Alignment::top: return "top";
@@ -47,7 +48,7 @@ std::string_view name(Alignment a) {
     return "center";
 }
 
-std::string_view name(TextAlignment a) {
+Literal name(TextAlignment a) {
     switch (a) {
         case TextAlignment::leading: return "leading";
         case TextAlignment::center: return "center";
@@ -56,7 +57,7 @@ std::string_view name(TextAlignment a) {
     return "leading";
 }
 
-std::string_view name(Font::Weight w) {
+Literal name(Font::Weight w) {
     switch (w) {
         case Font::Weight::regular: return "regular";
         case Font::Weight::medium: return "medium";
@@ -66,7 +67,7 @@ std::string_view name(Font::Weight w) {
     return "regular";
 }
 
-std::string_view name(Shape::Kind k) {
+Literal name(Shape::Kind k) {
     switch (k) {
         case Shape::Kind::capsule: return "capsule";
         case Shape::Kind::roundedRectangle: return "roundedRectangle";
@@ -77,7 +78,7 @@ std::string_view name(Shape::Kind k) {
 }
 
 // Lengths may be unbounded; JSON has no infinity, so that one is spelled out.
-void length(Writer& w, std::string_view key, double value) {
+void length(Writer& w, Literal key, double value) {
     w.key(key);
     if (value == infinity) {
         w.string("infinity");
@@ -88,23 +89,23 @@ void length(Writer& w, std::string_view key, double value) {
     }
 }
 
-void length(Writer& w, std::string_view key, const std::optional<double>& value) {
+void length(Writer& w, Literal key, const std::optional<double>& value) {
     if (value) length(w, key, *value);
 }
 
-void unitPoint(Writer& w, std::string_view key, UnitPoint p) {
+void unitPoint(Writer& w, Literal key, UnitPoint p) {
     w.key(key).beginObject();
     length(w, "x", p.x);
     length(w, "y", p.y);
     w.endObject();
 }
 
-void colour(Writer& w, std::string_view key, const Colour& c) {
+void colour(Writer& w, Literal key, const Colour& c) {
     w.key(key);
     write(w, c);
 }
 
-void date(Writer& w, std::string_view key, platform::Date d) { length(w, key, d.secondsSinceReferenceDate); }
+void date(Writer& w, Literal key, platform::Date d) { length(w, key, d.secondsSinceReferenceDate); }
 
 void writeContent(Writer& w, const Content& content) {
     std::visit(platform::Overloaded{
@@ -138,15 +139,15 @@ void writeContent(Writer& w, const Content& content) {
                    },
                    [&](const Image& i) {
                        w.key("kind").string("image");
-                       w.key(i.source == Image::Source::symbol ? "systemName" : "name").string(i.name);
+                       w.key(i.source == Image::Source::symbol ? Literal("systemName") : Literal("name")).string(i.name);
                    },
                    [&](const Shape& s) {
                        w.key("kind").string("shape").key("shape").string(name(s.kind));
                        colour(w, "fill", s.fill);
                        if (s.kind == Shape::Kind::roundedRectangle) length(w, "cornerRadius", s.cornerRadius);
                        if (s.kind == Shape::Kind::roundedRectangle || s.kind == Shape::Kind::capsule) {
-                           w.key("cornerStyle").string(s.cornerStyle == Shape::CornerStyle::continuous ? "continuous"
-                                                                                                      : "circular");
+                           w.key("cornerStyle").string(s.cornerStyle == Shape::CornerStyle::continuous ? Literal("continuous")
+                                                                                                      : Literal("circular"));
                        }
                    },
                    [&](const Button& b) {
@@ -159,8 +160,11 @@ void writeContent(Writer& w, const Content& content) {
 
 void writeEdges(Writer& w, Edge edges) {
     w.key("edges").beginArray();
-    for (const auto& [edge, text] : {std::pair{Edge::top, "top"}, std::pair{Edge::leading, "leading"},
-                                     std::pair{Edge::bottom, "bottom"}, std::pair{Edge::trailing, "trailing"}}) {
+    static constexpr struct {
+        Edge edge;
+        Literal text;
+    } names[] = {{Edge::top, "top"}, {Edge::leading, "leading"}, {Edge::bottom, "bottom"}, {Edge::trailing, "trailing"}};
+    for (const auto& [edge, text] : names) {
         if (contains(edges, edge)) w.string(text);
     }
     w.endArray();

@@ -1,0 +1,75 @@
+#include "support/files.hpp"
+#include "support/host_run.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace tarnwell::host {
+namespace {
+
+using Outcome = testing::HostOutcome;
+using testing::runHost;
+
+std::string oneLine(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::erase(text, '\n');
+    return text;
+}
+
+TEST(ValidateBatch, SeveralFilesGetOneLineEachAndAnyFailureFailsTheRun) {
+    testing::TemporaryFolder folder;
+    const std::string good = testing::sourcePath("examples/states/cardio.json").string();
+    const std::string damaged = folder.write("damaged.json", R"({"ownerID":"o")").string();
+    const std::string partial = folder.write("partial.json", R"({"ownerID":"o"})").string();
+    const std::string missing = (folder.path() / "missing.json").string();
+
+    const Outcome mixed = runHost({"validate", "state", good, damaged, partial, missing, good});
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_EQ(mixed.out, good + ": ok\n" + damaged + ": unreadable: not a JSON document\n" + partial +
+                             ": editorID: missing\n" + missing + ": no such file\n" + good +
+                             ": ok\n");
+
+    const Outcome allGood = runHost({"validate", "state", good, good});
+    EXPECT_EQ(allGood.status, 0) << allGood.err;
+    EXPECT_EQ(allGood.out, good + ": ok\n" + good + ": ok\n");
+
+    // One file keeps the plain answer: "ok", or the error alone on the error stream.
+    EXPECT_EQ(runHost({"validate", "state", good}).out, "ok\n");
+    const Outcome one = runHost({"validate", "state", partial});
+    EXPECT_EQ(one.out, "");
+    EXPECT_EQ(one.err, "editorID: missing\n");
+}
+
+TEST(ValidateBatch, EachLineIsADocumentAndADamagedLineFailsOnlyItself) {
+    const std::string state = oneLine(testing::sourcePath("examples/states/rest-between-sets.json"));
+    const std::string input = state + "\n" +            // 1
+                              "\n" +                    // 2: blank, only counted
+                              R"({"ownerID":)" + "\n" + // 3: cut off
+                              state + "\r\n" +          // 4: a line end from another system
+                              R"({"ownerID":"o"})" + "\n" +  // 5
+                              "  \t\n" +                // 6: blank
+                              state;                    // 7: no line end after the last
+    const Outcome outcome = runHost({"validate", "state", "--jsonl", "-"}, input);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "1: ok\n3: unreadable: not a JSON document\n4: ok\n5: editorID: missing\n7: ok\n");
+
+    testing::TemporaryFolder folder;
+    const std::string file = folder.write("states.jsonl", state + "\n" + state + "\n").string();
+    const Outcome fromFile = runHost({"validate", "state", "--jsonl", file});
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, "1: ok\n2: ok\n");
+    EXPECT_EQ(runHost({"validate", "state", "--jsonl", "-"}, "").out, "");
+}
+
+TEST(ValidateBatch, FilesAndLinesDoNotMixAndOneOfThemIsNeeded) {
+    EXPECT_EQ(runHost({"validate", "state"}).status, 2);
+    EXPECT_EQ(runHost({"validate", "state", "a.json", "--jsonl", "b.jsonl"}).status, 2);
+    EXPECT_EQ(runHost({"validate", "state", "--jsonl", "/nonexistent/b.jsonl"}).status, 1);
+}
+
+}  // namespace
+}  // namespace tarnwell::host
