@@ -7,12 +7,12 @@
 
 #include "activity/workout_activity_intent.hpp"
 #include "activity/workout_activity_widget.hpp"
+#include "container/shared_container.hpp"
 #include "host/cli/activity_json.hpp"
 #include "host/cli/command_line.hpp"
 #include "links/workout_activity_address.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/json_writer.hpp"
-#include "container/shared_container.hpp"
 #include "platform/ui/element_json.hpp"
 #include "today/today_provider.hpp"
 #include "today/today_snapshot_codec.hpp"
@@ -125,7 +125,8 @@ void activityViews(benchmark::State& state) {
 void parseOutputReference(benchmark::State& state) {
     const ActivityFolders folders;
     platform::json::Writer writer;
-    host::writeActivity(writer, TarnwellWorkoutActivityWidget{}, exampleContext(), folders.environment, host::ActivityPresentation::all);
+    host::writeActivity(writer, TarnwellWorkoutActivityWidget{}, exampleContext(), folders.environment,
+                        host::ActivityPresentation::all);
     const std::string output = writer.text();
     simdjson::dom::parser parser;
     for (auto _ : state) {
@@ -326,11 +327,12 @@ void parseLinesReference(benchmark::State& state) {
 }
 
 void performIntent(benchmark::State& state) {
-    WorkoutActivityCommand command = decode<WorkoutActivityCommand>(
-        R"({"action":"skipRest","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
-        R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e","restDeadline":760001290.5,)"
-        R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})")
-                                         .value();
+    WorkoutActivityCommand command =
+        decode<WorkoutActivityCommand>(
+            R"({"action":"skipRest","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+            R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e","restDeadline":760001290.5,)"
+            R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})")
+            .value();
     // Pad the fingerprint so the payload is exactly as long as an intent may carry.
     const std::size_t base = TarnwellWorkoutActivityIntent(command).payload.size();
     command.draftFingerprint += std::string(TarnwellWorkoutActivityIntent::maximumPayloadBytes - base, 'x');

@@ -82,10 +82,11 @@ int main(int argc, char** argv) {
     const std::string path = argc > 5 ? argv[5] : "/intent";
     const std::string body = argc > 6 ? argv[6] : "{}";
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
-    const std::string request =
-        method == "get" ? "GET " + path + " HTTP/1.1\r\n" + host + "\r\n"
-                        : "POST " + path + " HTTP/1.1\r\n" + host + "Content-Type: text/plain\r\nContent-Length: " +
-                              std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string request = method == "get"
+                                    ? "GET " + path + " HTTP/1.1\r\n" + host + "\r\n"
+                                    : "POST " + path + " HTTP/1.1\r\n" + host +
+                                          "Content-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+                                          "\r\n\r\n" + body;
 
     std::vector<Connection> connections(static_cast<std::size_t>(count));
     for (Connection& connection : connections) {
@@ -98,8 +99,10 @@ int main(int argc, char** argv) {
 
     // The first tenth of the time warms the server up and is not counted.
     const Clock::time_point start = Clock::now();
-    const Clock::time_point counted = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds / 10));
-    const Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point counted =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds / 10));
+    const Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::vector<double> latencies;
     long failures = 0;
     for (Connection& connection : connections) {
@@ -132,7 +135,8 @@ int main(int argc, char** argv) {
                 if (!connection.received.starts_with("HTTP/1.1 200 ")) ++failures;
             }
             // The server ends a connection after many requests, and says so: the client opens another.
-            const bool closing = connection.received.substr(0, length).find("\r\nConnection: close\r\n") != std::string::npos;
+            const bool closing =
+                connection.received.substr(0, length).find("\r\nConnection: close\r\n") != std::string::npos;
             connection.received.erase(0, length);
             if (closing) {
                 ::close(connection.socket);
@@ -151,8 +155,9 @@ int main(int argc, char** argv) {
     const double median = percentile(latencies, 0.5);
     const double p99 = percentile(latencies, 0.99);
     const double worst = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
-    std::printf("{\"connections\": %d, \"answered\": %zu, \"failures\": %ld, \"per_second\": %.0f, "
-                "\"median_ms\": %.3f, \"p99_ms\": %.3f, \"max_ms\": %.3f}\n",
-                count, answered, failures, answered / countedSeconds, median, p99, worst);
+    std::printf(
+        "{\"connections\": %d, \"answered\": %zu, \"failures\": %ld, \"per_second\": %.0f, "
+        "\"median_ms\": %.3f, \"p99_ms\": %.3f, \"max_ms\": %.3f}\n",
+        count, answered, failures, answered / countedSeconds, median, p99, worst);
     return 0;
 }

@@ -29,7 +29,9 @@ double anyDouble(FuzzedDataProvider& input) {
     return input.ConsumeFloatingPointInRange(-400.0, 400.0);
 }
 
-std::string anyText(FuzzedDataProvider& input) { return input.ConsumeRandomLengthString(40); }
+std::string anyText(FuzzedDataProvider& input) {
+    return input.ConsumeRandomLengthString(40);
+}
 
 ui::Colour anyColour(FuzzedDataProvider& input) {
     return {anyDouble(input), anyDouble(input), anyDouble(input), anyDouble(input)};
@@ -60,63 +62,106 @@ ui::Element anyLabel(FuzzedDataProvider& input, int depth, Built& built) {
 
 ui::Modifier anyModifier(FuzzedDataProvider& input, int depth, Built& built) {
     switch (input.ConsumeIntegralInRange(0, 17)) {
-        case 0: return ui::padding(anyCase<ui::Edge>(input, 16), anyDouble(input));
-        case 1: return ui::frame(anyDouble(input), anyDouble(input), anyCase<ui::Alignment>(input, 9));
-        case 2: return ui::relativeFrame(anyDouble(input), anyDouble(input), anyCase<ui::Alignment>(input, 9));
-        case 3: return ui::font(input.ConsumeBool() ? ui::Font::named(anyText(input), anyDouble(input))
-                                                    : ui::Font::system(anyDouble(input), anyCase<ui::Font::Weight>(input, 4)));
-        case 4: return ui::foreground(anyColour(input));
-        case 5: return ui::tint(anyColour(input));
-        case 6: return ui::lineLimit(input.ConsumeIntegral<int>());
-        case 7: return ui::minimumScaleFactor(anyDouble(input));
-        case 8: return ui::tracking(anyDouble(input));
-        case 9: return ui::background(depth < deepest ? anyElement(input, depth + 1, built) : ui::empty());
-        case 10: return ui::opacity(anyDouble(input));
-        case 11: return ui::brightness(anyDouble(input));
-        case 12: return ui::grayscale(anyDouble(input));
-        case 13:
-            return ui::gradientMask({{anyColour(input), anyDouble(input)}, {anyColour(input), anyDouble(input)}},
-                                    {anyDouble(input), anyDouble(input)}, {anyDouble(input), anyDouble(input)});
-        case 14: return ui::environmentLocale(anyText(input));
-        case 15: return ui::widgetURL(anyText(input));
-        case 16: return ui::multilineTextAlignment(anyCase<ui::TextAlignment>(input, 3));
-        default: return ui::clipped();
+    case 0:
+        return ui::padding(anyCase<ui::Edge>(input, 16), anyDouble(input));
+    case 1:
+        return ui::frame(anyDouble(input), anyDouble(input), anyCase<ui::Alignment>(input, 9));
+    case 2:
+        return ui::relativeFrame(anyDouble(input), anyDouble(input), anyCase<ui::Alignment>(input, 9));
+    case 3:
+        return ui::font(input.ConsumeBool() ? ui::Font::named(anyText(input), anyDouble(input))
+                                            : ui::Font::system(anyDouble(input), anyCase<ui::Font::Weight>(input, 4)));
+    case 4:
+        return ui::foreground(anyColour(input));
+    case 5:
+        return ui::tint(anyColour(input));
+    case 6:
+        return ui::lineLimit(input.ConsumeIntegral<int>());
+    case 7:
+        return ui::minimumScaleFactor(anyDouble(input));
+    case 8:
+        return ui::tracking(anyDouble(input));
+    case 9:
+        return ui::background(depth < deepest ? anyElement(input, depth + 1, built) : ui::empty());
+    case 10:
+        return ui::opacity(anyDouble(input));
+    case 11:
+        return ui::brightness(anyDouble(input));
+    case 12:
+        return ui::grayscale(anyDouble(input));
+    case 13:
+        return ui::gradientMask({{anyColour(input), anyDouble(input)}, {anyColour(input), anyDouble(input)}},
+                                {anyDouble(input), anyDouble(input)}, {anyDouble(input), anyDouble(input)});
+    case 14:
+        return ui::environmentLocale(anyText(input));
+    case 15:
+        return ui::widgetURL(anyText(input));
+    case 16:
+        return ui::multilineTextAlignment(anyCase<ui::TextAlignment>(input, 3));
+    default:
+        return ui::clipped();
     }
 }
 
 ui::Element anyElement(FuzzedDataProvider& input, int depth, Built& built) {
     ui::Element element;
     switch (input.ConsumeIntegralInRange(0, 13)) {
-        case 0: element = ui::vstack(anyCase<ui::HorizontalAlignment>(input, 3), anyDouble(input), anyChildren(input, depth, built)); break;
-        case 1: element = ui::hstack(anyCase<ui::VerticalAlignment>(input, 5), anyDouble(input), anyChildren(input, depth, built)); break;
-        case 2: element = ui::zstack(anyCase<ui::Alignment>(input, 9), anyChildren(input, depth, built)); break;
-        case 3: element = ui::sizeReader(anyChildren(input, depth, built)); break;
-        case 4: element = ui::spacer(anyDouble(input)); break;
-        case 5: element = ui::timerText(platform::Date{anyDouble(input)}, platform::Date{anyDouble(input)}, input.ConsumeBool(), input.ConsumeBool()); break;
-        case 6: element = ui::timerProgress(platform::Date{anyDouble(input)}, platform::Date{anyDouble(input)}, input.ConsumeBool()); break;
-        case 7: element = ui::symbolImage(anyText(input)) | ui::resizable(); break;
-        case 8: element = ui::bundleImage(anyText(input)) | ui::scaledToFill(); break;
-        case 9: element = ui::filledShape(anyCase<ui::Shape::Kind>(input, 4), anyColour(input), anyDouble(input)); break;
-        case 10: {
-            std::string type = anyText(input);
-            std::string payload = anyText(input);
-            built.texts.push_back(payload);
-            element = ui::button(std::move(type), std::move(payload), anyLabel(input, depth, built));
-            break;
-        }
-        case 11: {
-            std::string url = anyText(input);
-            built.texts.push_back(url);
-            element = ui::link(std::move(url), anyLabel(input, depth, built));
-            break;
-        }
-        case 12: element = ui::empty(); break;
-        default: {
-            std::string text = anyText(input);
-            built.texts.push_back(text);
-            element = ui::text(std::move(text));
-            break;
-        }
+    case 0:
+        element =
+            ui::vstack(anyCase<ui::HorizontalAlignment>(input, 3), anyDouble(input), anyChildren(input, depth, built));
+        break;
+    case 1:
+        element =
+            ui::hstack(anyCase<ui::VerticalAlignment>(input, 5), anyDouble(input), anyChildren(input, depth, built));
+        break;
+    case 2:
+        element = ui::zstack(anyCase<ui::Alignment>(input, 9), anyChildren(input, depth, built));
+        break;
+    case 3:
+        element = ui::sizeReader(anyChildren(input, depth, built));
+        break;
+    case 4:
+        element = ui::spacer(anyDouble(input));
+        break;
+    case 5:
+        element = ui::timerText(platform::Date{anyDouble(input)}, platform::Date{anyDouble(input)}, input.ConsumeBool(),
+                                input.ConsumeBool());
+        break;
+    case 6:
+        element =
+            ui::timerProgress(platform::Date{anyDouble(input)}, platform::Date{anyDouble(input)}, input.ConsumeBool());
+        break;
+    case 7:
+        element = ui::symbolImage(anyText(input)) | ui::resizable();
+        break;
+    case 8:
+        element = ui::bundleImage(anyText(input)) | ui::scaledToFill();
+        break;
+    case 9:
+        element = ui::filledShape(anyCase<ui::Shape::Kind>(input, 4), anyColour(input), anyDouble(input));
+        break;
+    case 10: {
+        std::string type = anyText(input);
+        std::string payload = anyText(input);
+        built.texts.push_back(payload);
+        element = ui::button(std::move(type), std::move(payload), anyLabel(input, depth, built));
+        break;
+    }
+    case 11: {
+        std::string url = anyText(input);
+        built.texts.push_back(url);
+        element = ui::link(std::move(url), anyLabel(input, depth, built));
+        break;
+    }
+    case 12:
+        element = ui::empty();
+        break;
+    default: {
+        std::string text = anyText(input);
+        built.texts.push_back(text);
+        element = ui::text(std::move(text));
+        break;
+    }
     }
     // An empty element draws nothing, not even its background, and has nothing for assistive
     // technology to read: what its modifiers and label hold is not looked for.
@@ -134,7 +179,8 @@ ui::Element anyElement(FuzzedDataProvider& input, int depth, Built& built) {
 }
 
 bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == ':';
 }
 
 // A character reference at `at`: "&name;", "&#digits;" or "&#xhex;".
@@ -232,7 +278,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(platform::isValidUTF8(html), "the markup is UTF-8");
     fuzz::require(isWellFormed(html), "the markup is well formed");
     for (const std::string& text : built.texts) {
-        fuzz::require(html.find(host::escapeHTML(text)) != std::string::npos, "every text of the tree is in it, escaped");
+        fuzz::require(html.find(host::escapeHTML(text)) != std::string::npos,
+                      "every text of the tree is in it, escaped");
     }
     return 0;
 }

@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isCommand = !intent.payload.empty() &&
                            intent.payload.size() <= TarnwellWorkoutActivityIntent::maximumPayloadBytes &&
                            decode<WorkoutActivityCommand>(intent.payload).ok();
-    fuzz::require(error == (isCommand ? WorkoutActivityIntentError::unavailable
-                                      : WorkoutActivityIntentError::invalidCommand),
-                  "a payload is unavailable exactly when it is a command short enough to read");
+    fuzz::require(
+        error == (isCommand ? WorkoutActivityIntentError::unavailable : WorkoutActivityIntentError::invalidCommand),
+        "a payload is unavailable exactly when it is a command short enough to read");
 
     platform::Environment environment;
     environment.mainBundlePath = TARNWELL_SOURCE_DIR "/src/text/resources";

@@ -23,9 +23,8 @@ void requireWrittenAndRead(const ui::Element& element) {
     platform::json::Writer writer;
     ui::write(writer, element);
     fuzz::require(!writer.failed(), "a presentation writes as JSON");
-    const auto read = platform::json::decodeDocument<bool>(writer.text(), [](platform::json::ObjectReader&) {
-        return true;
-    });
+    const auto read =
+        platform::json::decodeDocument<bool>(writer.text(), [](platform::json::ObjectReader&) { return true; });
     fuzz::require(read.ok(), "and the JSON reads back");
 }
 

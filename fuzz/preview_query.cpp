@@ -1,7 +1,7 @@
 // The preview's query parameters, as the HTTP layer decoded them: "now" and the "stale" flag.
 
-#include "fuzz_check.hpp"
 #include "host/preview/preview_query.hpp"
+#include "fuzz_check.hpp"
 #include "host/phone/time_argument.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,8 +1,8 @@
 // The ".strings" tables of a bundle, and the formats their values hold.
 
+#include "platform/strings_table.hpp"
 #include "fuzz_check.hpp"
 #include "platform/string_format.hpp"
-#include "platform/strings_table.hpp"
 #include "platform/unicode_text.hpp"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The --now argument, and the preview's "now": seconds since 2001 or ISO 8601 with a zone.
 
-#include "fuzz_check.hpp"
 #include "host/phone/time_argument.hpp"
+#include "fuzz_check.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -46,7 +46,8 @@ struct ExtensionFolders {
 
     void writeSnapshot(std::string_view bytes) const {
         const std::filesystem::path file = root / "containers/group.fuzz/TarnwellNative/TodayWidget.json";
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 };
 

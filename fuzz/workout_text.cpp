@@ -25,7 +25,9 @@ const platform::Bundle& bundle() {
     return *opened;
 }
 
-double anyDouble(FuzzedDataProvider& input) { return std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>()); }
+double anyDouble(FuzzedDataProvider& input) {
+    return std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());
+}
 
 template <class T, class Make>
 std::optional<T> maybe(FuzzedDataProvider& input, Make make) {

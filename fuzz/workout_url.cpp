@@ -1,8 +1,8 @@
 // The workout URL: any text through the strict parser, and any owner through the builders and back.
 
+#include "links/workout_url.hpp"
 #include "fuzz_check.hpp"
 #include "links/workout_activity_address.hpp"
-#include "links/workout_url.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,10 +3,10 @@
 #include "activity/display_localization.hpp"
 #include "activity/intent_button.hpp"
 #include "activity/palette.hpp"
+#include "container/shared_container.hpp"
 #include "links/workout_url.hpp"
 #include "model/commands.hpp"
 #include "platform/ui/elements.hpp"
-#include "container/shared_container.hpp"
 
 namespace tarnwell {
 
@@ -28,16 +28,15 @@ ui::Element ActivityTick::body(const platform::Environment& environment) const {
 
     if (const std::optional<WorkoutActivityCommand> completeSet =
             command(state, WorkoutActivityAction::completeSet, now)) {
-        ui::Element label =
-            tile("checkmark", ui::Font::system(15, ui::Font::Weight::bold), palette::black(), accent);
+        ui::Element label = tile("checkmark", ui::Font::system(15, ui::Font::Weight::bold), palette::black(), accent);
         return intentButton(*completeSet, std::move(label)) | ui::padding(ui::Edge::leading, 10) |
                ui::accessibilityLabel(localization.localized(captured::completeSet));
     }
     if (state.isCompleted || !state.nextSet) return ui::empty();
     const std::optional<platform::URL> url = workoutURL(state);
     if (!url) return ui::empty();
-    ui::Element label = tile("arrow.up.right", ui::Font::system(14, ui::Font::Weight::semibold),
-                                   palette::nearWhite(), ui::Colour::grey255(255, 0.08));
+    ui::Element label = tile("arrow.up.right", ui::Font::system(14, ui::Font::Weight::semibold), palette::nearWhite(),
+                             ui::Colour::grey255(255, 0.08));
     return ui::link(url->absoluteString, std::move(label)) | ui::padding(ui::Edge::leading, 10) |
            ui::accessibilityLabel(localization.localized(captured::openInTarnwell));
 }

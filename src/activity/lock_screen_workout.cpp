@@ -16,12 +16,11 @@ namespace tarnwell {
 ui::Element LockScreenWorkout::body(const platform::Environment& environment) const {
     const CapturedOutputLocalization localization = displayLocalization(state, environment);
 
-    ui::Elements header = ui::elements(
-        ActivityHexagon{}.filled(palette::green()) | ui::frame(12, 11),
-        ui::text(platform::uppercased(activityTitle(state, available, localization))) |
-            ui::font(ui::Font::system(11, ui::Font::Weight::semibold)) | ui::tracking(0.6) |
-            ui::foreground(palette::white62()) | ui::lineLimit(1),
-        ui::spacer());
+    ui::Elements header = ui::elements(ActivityHexagon{}.filled(palette::green()) | ui::frame(12, 11),
+                                       ui::text(platform::uppercased(activityTitle(state, available, localization))) |
+                                           ui::font(ui::Font::system(11, ui::Font::Weight::semibold)) |
+                                           ui::tracking(0.6) | ui::foreground(palette::white62()) | ui::lineLimit(1),
+                                       ui::spacer());
     if (available) {
         header.push_back(ActivityElapsed{state}.body(environment) |
                          ui::font(ui::Font::system(12, ui::Font::Weight::medium)) | ui::monospacedDigit() |
@@ -32,9 +31,9 @@ ui::Element LockScreenWorkout::body(const platform::Environment& environment) co
     ui::Element content =
         available ? WorkoutLine{state, activeRest(state, isStale, environment.now), true, false}.body(environment)
                   : ActivityUnavailableLine{state}.body(environment);
-    return ui::vstack(ui::HorizontalAlignment::leading, 10,
-                      ui::elements(ui::hstack(ui::VerticalAlignment::center, 7, std::move(header)),
-                                   std::move(content))) |
+    return ui::vstack(
+               ui::HorizontalAlignment::leading, 10,
+               ui::elements(ui::hstack(ui::VerticalAlignment::center, 7, std::move(header)), std::move(content))) |
            ui::padding(ui::Edge::all, 16);
 }
 

@@ -21,12 +21,26 @@ const Palette& colours() {
 
 }  // namespace
 
-const ui::Colour& nearBlack() { return colours().nearBlack; }
-const ui::Colour& nearWhite() { return colours().nearWhite; }
-const ui::Colour& white62() { return colours().white62; }
-const ui::Colour& white78() { return colours().white78; }
-const ui::Colour& white9() { return colours().white9; }
-const ui::Colour& black() { return colours().black; }
-const ui::Colour& green() { return colours().green; }
+const ui::Colour& nearBlack() {
+    return colours().nearBlack;
+}
+const ui::Colour& nearWhite() {
+    return colours().nearWhite;
+}
+const ui::Colour& white62() {
+    return colours().white62;
+}
+const ui::Colour& white78() {
+    return colours().white78;
+}
+const ui::Colour& white9() {
+    return colours().white9;
+}
+const ui::Colour& black() {
+    return colours().black;
+}
+const ui::Colour& green() {
+    return colours().green;
+}
 
 }  // namespace tarnwell::palette

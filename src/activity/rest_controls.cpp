@@ -3,9 +3,9 @@
 #include "activity/display_localization.hpp"
 #include "activity/intent_button.hpp"
 #include "activity/palette.hpp"
+#include "container/shared_container.hpp"
 #include "model/commands.hpp"
 #include "platform/ui/elements.hpp"
-#include "container/shared_container.hpp"
 
 #include <array>
 
@@ -44,13 +44,13 @@ ui::Element ActivityRestControls::body(const platform::Environment& environment)
         const RestButton& button = restButtons[i];
         std::string text =
             button.keyedLabel ? localization.localized(*button.keyedLabel) : std::string(button.fixedLabel);
-        ui::Element label =
-            ui::text(std::move(text)) | ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) | ui::monospacedDigit() |
-            ui::foreground(button.emphasised ? palette::black() : palette::nearWhite()) |
-            ui::flexibleFrame({.maxWidth = ui::infinity, .minHeight = height}) |
-            ui::background(ui::filledShape(ui::Shape::Kind::capsule,
-                                           button.emphasised ? accent : ui::Colour::grey255(255, 0.08), 0,
-                                           ui::Shape::CornerStyle::continuous));
+        ui::Element label = ui::text(std::move(text)) | ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) |
+                            ui::monospacedDigit() |
+                            ui::foreground(button.emphasised ? palette::black() : palette::nearWhite()) |
+                            ui::flexibleFrame({.maxWidth = ui::infinity, .minHeight = height}) |
+                            ui::background(ui::filledShape(ui::Shape::Kind::capsule,
+                                                           button.emphasised ? accent : ui::Colour::grey255(255, 0.08),
+                                                           0, ui::Shape::CornerStyle::continuous));
         buttons.push_back(intentButton(*commands[i], std::move(label)) |
                           ui::accessibilityLabel(localization.localized(button.accessibilityLabel)));
     }

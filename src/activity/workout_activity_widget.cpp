@@ -10,11 +10,11 @@
 #include "activity/palette.hpp"
 #include "activity/set_progress_text.hpp"
 #include "activity/workout_line.hpp"
+#include "container/shared_container.hpp"
 #include "links/workout_url.hpp"
 #include "model/derivations.hpp"
 #include "platform/ui/elements.hpp"
 #include "platform/unicode_text.hpp"
-#include "container/shared_container.hpp"
 
 namespace tarnwell {
 

@@ -6,10 +6,10 @@
 #include "activity/palette.hpp"
 #include "activity/rest_controls.hpp"
 #include "activity/set_progress_text.hpp"
+#include "container/shared_container.hpp"
 #include "model/derivations.hpp"
 #include "platform/localized_string.hpp"
 #include "platform/ui/elements.hpp"
-#include "container/shared_container.hpp"
 
 #include <algorithm>
 #include <string>
@@ -38,11 +38,10 @@ ui::Element largeNumber(ui::Element number) {
 
 // A number over its small label, at the end of the top row.
 ui::Element numberColumn(ui::Element number, std::string label) {
-    return ui::vstack(
-        ui::HorizontalAlignment::trailing, 0,
-        ui::elements(std::move(number), ui::text(std::move(label)) |
-                                            ui::font(ui::Font::system(11, ui::Font::Weight::medium)) |
-                                            ui::foreground(palette::white62())));
+    return ui::vstack(ui::HorizontalAlignment::trailing, 0,
+                      ui::elements(std::move(number), ui::text(std::move(label)) |
+                                                          ui::font(ui::Font::system(11, ui::Font::Weight::medium)) |
+                                                          ui::foreground(palette::white62())));
 }
 
 // As wide as offered, 4 high: a faint track with the done share of it filled from the leading edge.
@@ -93,12 +92,12 @@ ui::Element WorkoutLine::body(const platform::Environment& environment) const {
     const std::optional<WorkoutActivitySet>& set = displaySet(*this);
     const std::optional<DateRange> countdown = rest ? restCountdownRange(*rest, now) : std::nullopt;
 
-    ui::Elements column = ui::elements(
-        ui::text(title(*this, localization)) | ui::font(ui::Font::named(std::string(lineFont), 26)) |
-            ui::foreground(palette::nearWhite()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.7) |
-            ui::padding(ui::Edge::top, 5),
-        ui::text(subtitle(*this, localization, now)) | ui::font(ui::Font::system(13)) |
-            ui::foreground(palette::white78()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.8));
+    ui::Elements column =
+        ui::elements(ui::text(title(*this, localization)) | ui::font(ui::Font::named(std::string(lineFont), 26)) |
+                         ui::foreground(palette::nearWhite()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.7) |
+                         ui::padding(ui::Edge::top, 5),
+                     ui::text(subtitle(*this, localization, now)) | ui::font(ui::Font::system(13)) |
+                         ui::foreground(palette::white78()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.8));
     if (!state.isCompleted && rest && set) {
         if (std::optional<std::string> target = localization.nextTargetText(*set, state.isLbs)) {
             column.push_back(secondaryLine(std::move(*target), ui::Font::Weight::semibold, accent) |
@@ -111,7 +110,8 @@ ui::Element WorkoutLine::body(const platform::Environment& environment) const {
                          ui::minimumScaleFactor(0.8));
     }
 
-    ui::Elements topRow = ui::elements(ui::vstack(ui::HorizontalAlignment::leading, 1, std::move(column)), ui::spacer(12));
+    ui::Elements topRow =
+        ui::elements(ui::vstack(ui::HorizontalAlignment::leading, 1, std::move(column)), ui::spacer(12));
     ui::Elements rows;
     if (countdown) {
         topRow.push_back(numberColumn(largeNumber(ui::timerText(countdown->lowerBound, countdown->upperBound, true)) |

@@ -45,21 +45,21 @@ std::optional<ContractDocument> contractDocumentNamed(std::string_view name) {
 
 std::string documentSchema(ContractDocument document) {
     switch (document) {
-        case ContractDocument::state:
-            return schemaOf<WorkoutActivityState>(
-                "The Live Activity's content state, as the application publishes it. Dates are seconds since"
-                " 2001-01-01T00:00:00Z.");
-        case ContractDocument::attributes:
-            return schemaOf<NativeWorkoutActivityAttributes>(
-                "The Live Activity's static attributes, fixed when it starts.");
-        case ContractDocument::command:
-            return schemaOf<WorkoutActivityCommand>(
-                "A workout command: the payload of the intent behind a Live Activity button (the intent takes"
-                " at most 8192 bytes of it). Dates are seconds since 2001-01-01T00:00:00Z.");
-        case ContractDocument::snapshot:
-            return schemaOf<TodayWidgetSnapshot>(
-                "TodayWidget.json, the Today widget's snapshot file. Dates are seconds since"
-                " 1970-01-01T00:00:00Z.");
+    case ContractDocument::state:
+        return schemaOf<WorkoutActivityState>(
+            "The Live Activity's content state, as the application publishes it. Dates are seconds since"
+            " 2001-01-01T00:00:00Z.");
+    case ContractDocument::attributes:
+        return schemaOf<NativeWorkoutActivityAttributes>(
+            "The Live Activity's static attributes, fixed when it starts.");
+    case ContractDocument::command:
+        return schemaOf<WorkoutActivityCommand>(
+            "A workout command: the payload of the intent behind a Live Activity button (the intent takes"
+            " at most 8192 bytes of it). Dates are seconds since 2001-01-01T00:00:00Z.");
+    case ContractDocument::snapshot:
+        return schemaOf<TodayWidgetSnapshot>(
+            "TodayWidget.json, the Today widget's snapshot file. Dates are seconds since"
+            " 1970-01-01T00:00:00Z.");
     }
     return {};
 }

@@ -3,8 +3,8 @@
 // Where the widget host starts the extension.
 
 #include "activity/workout_activity_intent.hpp"
-#include "platform/environment.hpp"
 #include "extension/widget_bundle.hpp"
+#include "platform/environment.hpp"
 
 #include <functional>
 #include <string>

@@ -33,8 +33,7 @@ std::optional<platform::URL> workoutURL(const WorkoutActivityState& state) {
 }
 
 std::optional<platform::URL> workoutURL(const NativeWorkoutActivityAttributes& attributes) {
-    return workoutURL(attributes.ownerID, attributes.editorID, attributes.scopeID,
-                      resolvedLinkEnvironment(attributes));
+    return workoutURL(attributes.ownerID, attributes.editorID, attributes.scopeID, resolvedLinkEnvironment(attributes));
 }
 
 }  // namespace tarnwell

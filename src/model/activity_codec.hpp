@@ -48,20 +48,13 @@ struct ObjectMembers<WorkoutActivitySet> {
     using R = WorkoutActivitySet;
     static constexpr std::string_view name = "WorkoutActivitySet";
     static constexpr auto members = std::tuple{
-        member("exerciseID", &R::exerciseID),
-        member("setID", &R::setID),
-        member("exerciseName", &R::exerciseName),
-        member("ordinal", &R::ordinal),
-        member("totalSets", &R::totalSets),
-        member("kind", &R::kind),
-        member("entered", &R::entered),
-        member("previous", &R::previous),
-        member("displayLine", &R::displayLine),
-        member("displaySource", &R::displaySource),
-        member("canComplete", &R::canComplete),
-        member("exerciseNameIsFallback", &R::exerciseNameIsFallback),
-        member("superset", &R::superset),
-        member("target", &R::target),
+        member("exerciseID", &R::exerciseID),     member("setID", &R::setID),
+        member("exerciseName", &R::exerciseName), member("ordinal", &R::ordinal),
+        member("totalSets", &R::totalSets),       member("kind", &R::kind),
+        member("entered", &R::entered),           member("previous", &R::previous),
+        member("displayLine", &R::displayLine),   member("displaySource", &R::displaySource),
+        member("canComplete", &R::canComplete),   member("exerciseNameIsFallback", &R::exerciseNameIsFallback),
+        member("superset", &R::superset),         member("target", &R::target),
     };
 };
 
@@ -70,12 +63,9 @@ struct ObjectMembers<WorkoutActivityRest> {
     using R = WorkoutActivityRest;
     static constexpr std::string_view name = "WorkoutActivityRest";
     static constexpr auto members = std::tuple{
-        member("exerciseID", &R::exerciseID),
-        member("exerciseName", &R::exerciseName),
-        member("deadline", &R::deadline),
-        member("totalSeconds", &R::totalSeconds),
-        member("nextSet", &R::nextSet),
-        member("exerciseNameIsFallback", &R::exerciseNameIsFallback),
+        member("exerciseID", &R::exerciseID), member("exerciseName", &R::exerciseName),
+        member("deadline", &R::deadline),     member("totalSeconds", &R::totalSeconds),
+        member("nextSet", &R::nextSet),       member("exerciseNameIsFallback", &R::exerciseNameIsFallback),
     };
 };
 

@@ -75,7 +75,8 @@ std::size_t std::hash<tarnwell::WorkoutActivitySet>::operator()(const tarnwell::
         .value();
 }
 
-std::size_t std::hash<tarnwell::WorkoutActivityRest>::operator()(const tarnwell::WorkoutActivityRest& r) const noexcept {
+std::size_t std::hash<tarnwell::WorkoutActivityRest>::operator()(
+    const tarnwell::WorkoutActivityRest& r) const noexcept {
     return Hasher()
         .add(r.exerciseID)
         .add(r.exerciseName)

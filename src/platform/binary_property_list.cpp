@@ -12,8 +12,17 @@ constexpr std::size_t trailerSize = 32;
 
 // The kinds of object, by the high four bits of an object's marker byte.
 enum Kind : std::uint8_t {
-    simple = 0x0, integer = 0x1, real = 0x2, date = 0x3, data = 0x4, asciiString = 0x5, utf16String = 0x6,
-    uid = 0x8, array = 0xA, set = 0xC, dictionary = 0xD,
+    simple = 0x0,
+    integer = 0x1,
+    real = 0x2,
+    date = 0x3,
+    data = 0x4,
+    asciiString = 0x5,
+    utf16String = 0x6,
+    uid = 0x8,
+    array = 0xA,
+    set = 0xC,
+    dictionary = 0xD,
 };
 
 // The unsigned big-endian number of `size` bytes (1 to 8) at `at`; none past the end.
@@ -67,16 +76,25 @@ std::string utf8FromUTF16(std::string_view units) {
 PropertyListValue::Type typeOf(std::uint8_t marker) {
     using Type = PropertyListValue::Type;
     switch (marker >> 4) {
-        case simple: return marker == 0x08 || marker == 0x09 ? Type::boolean : Type::other;
-        case integer: return Type::integer;
-        case real: return Type::real;
-        case date: return Type::date;
-        case data: return Type::data;
-        case asciiString:
-        case utf16String: return Type::string;
-        case array: return Type::array;
-        case dictionary: return Type::dictionary;
-        default: return Type::other;
+    case simple:
+        return marker == 0x08 || marker == 0x09 ? Type::boolean : Type::other;
+    case integer:
+        return Type::integer;
+    case real:
+        return Type::real;
+    case date:
+        return Type::date;
+    case data:
+        return Type::data;
+    case asciiString:
+    case utf16String:
+        return Type::string;
+    case array:
+        return Type::array;
+    case dictionary:
+        return Type::dictionary;
+    default:
+        return Type::other;
     }
 }
 
@@ -169,7 +187,9 @@ private:
 
 }  // namespace
 
-bool isBinaryPropertyList(std::string_view bytes) { return bytes.starts_with(magic); }
+bool isBinaryPropertyList(std::string_view bytes) {
+    return bytes.starts_with(magic);
+}
 
 std::optional<PropertyListValue> binaryPropertyListValue(std::string_view bytes, std::string_view key) {
     const std::optional<ObjectTable> table = ObjectTable::of(bytes);

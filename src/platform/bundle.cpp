@@ -84,7 +84,9 @@ std::string openingKey(const std::filesystem::path& folder, const Locale* prefer
 
 }  // namespace
 
-std::optional<Bundle> Bundle::open(const std::filesystem::path& folder) { return open(folder, nullptr); }
+std::optional<Bundle> Bundle::open(const std::filesystem::path& folder) {
+    return open(folder, nullptr);
+}
 
 std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Locale& preferred) {
     return open(folder, &preferred);
@@ -124,9 +126,13 @@ std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Lo
     return Bundle(std::move(shared));
 }
 
-const std::filesystem::path& Bundle::path() const { return state_->path; }
+const std::filesystem::path& Bundle::path() const {
+    return state_->path;
+}
 
-const std::optional<std::string>& Bundle::localization() const { return state_->localization; }
+const std::optional<std::string>& Bundle::localization() const {
+    return state_->localization;
+}
 
 std::optional<Bundle> Bundle::languageBundle(std::string_view language) const {
     {

@@ -21,7 +21,9 @@ std::optional<UDate> toUDate(Date date) {
     return milliseconds;
 }
 
-Date fromUDate(UDate milliseconds) { return Date::fromUnixSeconds(milliseconds / 1000.0); }
+Date fromUDate(UDate milliseconds) {
+    return Date::fromUnixSeconds(milliseconds / 1000.0);
+}
 
 std::unique_ptr<icu::GregorianCalendar> makePrototype(const icu::TimeZone& zone) {
     UErrorCode status = U_ZERO_ERROR;
@@ -68,7 +70,8 @@ const icu::GregorianCalendar* Calendar::prototype() const {
 }
 
 std::optional<Calendar> Calendar::inTimeZone(std::string_view identifier) {
-    const icu::UnicodeString name = icu::UnicodeString::fromUTF8(icu::StringPiece(identifier.data(), static_cast<int32_t>(identifier.size())));
+    const icu::UnicodeString name =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(identifier.data(), static_cast<int32_t>(identifier.size())));
     std::unique_ptr<const icu::TimeZone> zone(icu::TimeZone::createTimeZone(name));
     if (!zone || *zone == icu::TimeZone::getUnknown()) return std::nullopt;
     return Calendar(std::move(zone));

@@ -4,19 +4,32 @@ namespace tarnwell::platform {
 
 std::string_view message(DecodeReason reason) {
     switch (reason) {
-        case DecodeReason::missing: return "missing";
-        case DecodeReason::null: return "null";
-        case DecodeReason::expectedObject: return "wrong type: expected an object";
-        case DecodeReason::expectedArray: return "wrong type: expected an array";
-        case DecodeReason::expectedString: return "wrong type: expected a string";
-        case DecodeReason::expectedNumber: return "wrong type: expected a number";
-        case DecodeReason::expectedBoolean: return "wrong type: expected true or false";
-        case DecodeReason::notWholeNumber: return "unreadable: not a whole number in the signed 64-bit range";
-        case DecodeReason::outOfRange: return "unreadable: out of range";
-        case DecodeReason::unknownValue: return "unreadable: not one of the known values";
-        case DecodeReason::notIdentifier: return "unreadable: not a UUID";
-        case DecodeReason::notURL: return "unreadable: not a URL";
-        case DecodeReason::notJSON: return "unreadable: not a JSON document";
+    case DecodeReason::missing:
+        return "missing";
+    case DecodeReason::null:
+        return "null";
+    case DecodeReason::expectedObject:
+        return "wrong type: expected an object";
+    case DecodeReason::expectedArray:
+        return "wrong type: expected an array";
+    case DecodeReason::expectedString:
+        return "wrong type: expected a string";
+    case DecodeReason::expectedNumber:
+        return "wrong type: expected a number";
+    case DecodeReason::expectedBoolean:
+        return "wrong type: expected true or false";
+    case DecodeReason::notWholeNumber:
+        return "unreadable: not a whole number in the signed 64-bit range";
+    case DecodeReason::outOfRange:
+        return "unreadable: out of range";
+    case DecodeReason::unknownValue:
+        return "unreadable: not one of the known values";
+    case DecodeReason::notIdentifier:
+        return "unreadable: not a UUID";
+    case DecodeReason::notURL:
+        return "unreadable: not a URL";
+    case DecodeReason::notJSON:
+        return "unreadable: not a JSON document";
     }
     return "unreadable";
 }

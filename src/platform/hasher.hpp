@@ -26,15 +26,11 @@ public:
     Hasher& add(const char*) = delete;
 
     template <class E>
-        requires std::is_enum_v<E>
-    Hasher& add(E value) {
-        return combine(std::hash<E>{}(value));
-    }
+    requires std::is_enum_v<E> Hasher& add(E value) { return combine(std::hash<E>{}(value)); }
 
     // Records hash through their std::hash specialisation.
     template <class T>
-        requires(!std::is_enum_v<T> && !std::is_arithmetic_v<T>)
-    Hasher& add(const T& value) {
+    requires(!std::is_enum_v<T> && !std::is_arithmetic_v<T>) Hasher& add(const T& value) {
         return combine(std::hash<T>{}(value));
     }
 

@@ -34,6 +34,5 @@ std::string Identifier::uuidString() const {
 std::size_t std::hash<tarnwell::platform::Identifier>::operator()(
     const tarnwell::platform::Identifier& identifier) const noexcept {
     const auto& bytes = identifier.bytes();
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -9,15 +9,27 @@ namespace tarnwell::platform::json {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A character that ends a scalar: white space, a structural character or a quote.
 bool endsScalar(char c) {
     switch (c) {
-        case ' ': case '\t': case '\n': case '\r':
-        case ',': case ':': case '[': case ']': case '{': case '}': case '"':
-            return true;
-        default: return false;
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case ',':
+    case ':':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case '"':
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -112,7 +112,9 @@ struct ValueForm<std::string> {
     static std::optional<std::string> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalText(key);
     }
-    static void describe(SchemaWriter& schema, bool nullable) { detail::describeWithText(schema, "string", nullable, ""); }
+    static void describe(SchemaWriter& schema, bool nullable) {
+        detail::describeWithText(schema, "string", nullable, "");
+    }
 };
 
 template <>
@@ -144,7 +146,9 @@ template <>
 struct ValueForm<bool> {
     static bool read(ObjectReader& r, std::string_view key) { return r.boolean(key); }
     static std::optional<bool> readOptional(ObjectReader& r, std::string_view key) { return r.optionalBoolean(key); }
-    static void describe(SchemaWriter& schema, bool nullable) { detail::describeWithText(schema, "boolean", nullable, ""); }
+    static void describe(SchemaWriter& schema, bool nullable) {
+        detail::describeWithText(schema, "boolean", nullable, "");
+    }
 };
 
 template <>
@@ -158,7 +162,9 @@ struct ValueForm<Identifier> {
         schema.type("string", nullable);
         schema.out().key("pattern").string(
             "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$");
-        schema.out().key("description").string("a UUID, hyphenated 8-4-4-4-12, digits of either case; written in upper case");
+        schema.out()
+            .key("description")
+            .string("a UUID, hyphenated 8-4-4-4-12, digits of either case; written in upper case");
         schema.out().endObject();
     }
 };
@@ -176,7 +182,7 @@ struct ValueForm<Date> {
 
 // A text that is one of the raw values of E, case-sensitive.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ValueForm<E> {
     static E read(ObjectReader& r, std::string_view key) { return r.rawValue<E>(key); }
     static std::optional<E> readOptional(ObjectReader& r, std::string_view key) { return r.optionalRawValue<E>(key); }
@@ -231,18 +237,12 @@ void describeObjectMembers(SchemaWriter& schema) {
     out.key("title").string(ObjectMembers<Record>::name);
     out.key("type").string("object");
     out.key("properties").beginObject();
-    std::apply(
-        [&](const auto&... members) {
-            ((out.key(members.key), members.describe(schema)), ...);
-        },
-        ObjectMembers<Record>::members);
+    std::apply([&](const auto&... members) { ((out.key(members.key), members.describe(schema)), ...); },
+               ObjectMembers<Record>::members);
     out.endObject();
     out.key("required").beginArray();
-    std::apply(
-        [&](const auto&... members) {
-            ((members.required ? (void)out.string(members.key) : (void)0), ...);
-        },
-        ObjectMembers<Record>::members);
+    std::apply([&](const auto&... members) { ((members.required ? (void)out.string(members.key) : (void)0), ...); },
+               ObjectMembers<Record>::members);
     out.endArray();
     out.key("additionalProperties").boolean(true);
 }

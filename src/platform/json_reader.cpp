@@ -40,10 +40,14 @@ namespace {
 
 std::optional<double> asNumber(const simdjson::dom::element& element) {
     switch (element.type()) {
-        case simdjson::dom::element_type::INT64: return static_cast<double>(element.get_int64().value_unsafe());
-        case simdjson::dom::element_type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
-        case simdjson::dom::element_type::DOUBLE: return element.get_double().value_unsafe();
-        default: return std::nullopt;
+    case simdjson::dom::element_type::INT64:
+        return static_cast<double>(element.get_int64().value_unsafe());
+    case simdjson::dom::element_type::UINT64:
+        return static_cast<double>(element.get_uint64().value_unsafe());
+    case simdjson::dom::element_type::DOUBLE:
+        return element.get_double().value_unsafe();
+    default:
+        return std::nullopt;
     }
 }
 
@@ -62,13 +66,14 @@ static std::optional<T> readMember(ObjectReader& reader, std::string_view key, b
     if (reader.failed()) return std::nullopt;
     simdjson::dom::element element;
     switch (Access::find(reader, key, element)) {
-        case Lookup::missing:
-            if (required) reader.fail(key, DecodeReason::missing);
-            return std::nullopt;
-        case Lookup::null:
-            if (required) reader.fail(key, DecodeReason::null);
-            return std::nullopt;
-        case Lookup::found: break;
+    case Lookup::missing:
+        if (required) reader.fail(key, DecodeReason::missing);
+        return std::nullopt;
+    case Lookup::null:
+        if (required) reader.fail(key, DecodeReason::null);
+        return std::nullopt;
+    case Lookup::found:
+        break;
     }
     DecodeReason reason = DecodeReason::notJSON;
     std::optional<T> value = convert(element, reason);
@@ -96,17 +101,21 @@ std::optional<double> convertNumber(const simdjson::dom::element& element, Decod
 std::optional<std::int64_t> convertInteger(const simdjson::dom::element& element, DecodeReason& reason,
                                            bool minimumMayBeRounded) {
     switch (element.type()) {
-        case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
-        case simdjson::dom::element_type::UINT64: break;  // only above the signed range
-        case simdjson::dom::element_type::DOUBLE: {
-            const double value = element.get_double().value_unsafe();
-            const bool inRange = minimumMayBeRounded ? value > -twoToThe63 : value >= -twoToThe63;
-            if (std::isfinite(value) && std::trunc(value) == value && inRange && value < twoToThe63) {
-                return static_cast<std::int64_t>(value);
-            }
-            break;
+    case simdjson::dom::element_type::INT64:
+        return element.get_int64().value_unsafe();
+    case simdjson::dom::element_type::UINT64:
+        break;  // only above the signed range
+    case simdjson::dom::element_type::DOUBLE: {
+        const double value = element.get_double().value_unsafe();
+        const bool inRange = minimumMayBeRounded ? value > -twoToThe63 : value >= -twoToThe63;
+        if (std::isfinite(value) && std::trunc(value) == value && inRange && value < twoToThe63) {
+            return static_cast<std::int64_t>(value);
         }
-        default: reason = DecodeReason::expectedNumber; return std::nullopt;
+        break;
+    }
+    default:
+        reason = DecodeReason::expectedNumber;
+        return std::nullopt;
     }
     reason = DecodeReason::notWholeNumber;
     return std::nullopt;
@@ -151,9 +160,10 @@ std::optional<double> ObjectReader::optionalNumber(std::string_view key) {
     return readMember<double>(*this, key, false, convertNumber);
 }
 static auto integerConversion(const ObjectReader& reader) {
-    return [rounded = Access::minimumMayBeRounded(reader)](const simdjson::dom::element& element, DecodeReason& reason) {
-        return convertInteger(element, reason, rounded);
-    };
+    return
+        [rounded = Access::minimumMayBeRounded(reader)](const simdjson::dom::element& element, DecodeReason& reason) {
+            return convertInteger(element, reason, rounded);
+        };
 }
 std::int64_t ObjectReader::integer(std::string_view key) {
     return readMember<std::int64_t>(*this, key, true, integerConversion(*this)).value_or(0);
@@ -197,7 +207,8 @@ void ObjectReader::visitObject(std::string_view key, bool required, Visit visit)
 }
 
 void ObjectReader::visitArray(std::string_view key, Visit visit) {
-    auto convert = [](const simdjson::dom::element& element, DecodeReason& reason) -> std::optional<simdjson::dom::array> {
+    auto convert = [](const simdjson::dom::element& element,
+                      DecodeReason& reason) -> std::optional<simdjson::dom::array> {
         if (!element.is_array()) {
             reason = DecodeReason::expectedArray;
             return std::nullopt;

@@ -42,24 +42,40 @@ int plainBytes(std::uint64_t marks) {
     }
 }
 
-bool isPlain(std::uint8_t byte) { return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\'; }
+bool isPlain(std::uint8_t byte) {
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+}
 
 char* escapeASCII(char* out, std::uint8_t byte) {
     static constexpr char hex[] = "0123456789abcdef";
     *out++ = '\\';
     switch (byte) {
-        case '"': *out++ = '"'; break;
-        case '\\': *out++ = '\\'; break;
-        case '\b': *out++ = 'b'; break;
-        case '\f': *out++ = 'f'; break;
-        case '\n': *out++ = 'n'; break;
-        case '\r': *out++ = 'r'; break;
-        case '\t': *out++ = 't'; break;
-        default:
-            std::memcpy(out, "u00", 3);
-            out[3] = hex[byte >> 4];
-            out[4] = hex[byte & 15];
-            out += 5;
+    case '"':
+        *out++ = '"';
+        break;
+    case '\\':
+        *out++ = '\\';
+        break;
+    case '\b':
+        *out++ = 'b';
+        break;
+    case '\f':
+        *out++ = 'f';
+        break;
+    case '\n':
+        *out++ = 'n';
+        break;
+    case '\r':
+        *out++ = 'r';
+        break;
+    case '\t':
+        *out++ = 't';
+        break;
+    default:
+        std::memcpy(out, "u00", 3);
+        out[3] = hex[byte >> 4];
+        out[4] = hex[byte & 15];
+        out += 5;
     }
     return out;
 }
@@ -257,9 +273,13 @@ Writer& Writer::integer(std::int64_t value) {
     return *this;
 }
 
-Writer& Writer::boolean(bool value) { return json(value ? std::string_view("true") : std::string_view("false")); }
+Writer& Writer::boolean(bool value) {
+    return json(value ? std::string_view("true") : std::string_view("false"));
+}
 
-Writer& Writer::null() { return json("null"); }
+Writer& Writer::null() {
+    return json("null");
+}
 
 Writer& Writer::json(std::string_view text) {
     separate();

@@ -87,8 +87,8 @@ std::string reducedName(const char* name, const AvailableData& data) {
 
     // A name with data of its own is its own answer, variants and all.
     std::string base = subtag(name, uloc_getBaseName);
-    const std::size_t shortest = language.size() + (script.empty() ? 0 : 1 + script.size()) +
-                                 (region.empty() ? 0 : 1 + region.size());
+    const std::size_t shortest =
+        language.size() + (script.empty() ? 0 : 1 + script.size()) + (region.empty() ? 0 : 1 + region.size());
     while (base.size() > shortest) {
         if (data.locales.contains(base)) return base;
         const std::size_t cut = base.find_last_of('_');

@@ -21,15 +21,24 @@ using PlistHandle = std::unique_ptr<void, PlistFree>;
 PropertyListValue::Type typeOf(plist_t node) {
     using Type = PropertyListValue::Type;
     switch (plist_get_node_type(node)) {
-        case PLIST_STRING: return Type::string;
-        case PLIST_UINT: return Type::integer;
-        case PLIST_REAL: return Type::real;
-        case PLIST_BOOLEAN: return Type::boolean;
-        case PLIST_DATE: return Type::date;
-        case PLIST_DATA: return Type::data;
-        case PLIST_ARRAY: return Type::array;
-        case PLIST_DICT: return Type::dictionary;
-        default: return Type::other;
+    case PLIST_STRING:
+        return Type::string;
+    case PLIST_UINT:
+        return Type::integer;
+    case PLIST_REAL:
+        return Type::real;
+    case PLIST_BOOLEAN:
+        return Type::boolean;
+    case PLIST_DATE:
+        return Type::date;
+    case PLIST_DATA:
+        return Type::data;
+    case PLIST_ARRAY:
+        return Type::array;
+    case PLIST_DICT:
+        return Type::dictionary;
+    default:
+        return Type::other;
     }
 }
 

@@ -117,16 +117,32 @@ private:
         if (atEnd()) return false;
         const char c = text_[at_++];
         switch (c) {
-            case 'a': out += '\a'; return true;
-            case 'b': out += '\b'; return true;
-            case 'f': out += '\f'; return true;
-            case 'n': out += '\n'; return true;
-            case 'r': out += '\r'; return true;
-            case 't': out += '\t'; return true;
-            case 'v': out += '\v'; return true;
-            case 'U':
-            case 'u': return unicodeEscape(out);
-            default: break;
+        case 'a':
+            out += '\a';
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'v':
+            out += '\v';
+            return true;
+        case 'U':
+        case 'u':
+            return unicodeEscape(out);
+        default:
+            break;
         }
         if (c >= '0' && c <= '7') {
             int value = c - '0';

@@ -25,7 +25,7 @@ bool canonicallyEqual(std::string_view a, std::string_view b);
 
 // Absent text equals only absent text.
 template <class OptionalText>
-    requires std::same_as<OptionalText, std::optional<std::string>>
+requires std::same_as<OptionalText, std::optional<std::string>>
 bool canonicallyEqual(const OptionalText& a, const OptionalText& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a.has_value() || canonicallyEqual(std::string_view(*a), std::string_view(*b));

@@ -35,7 +35,7 @@ platform::Bundle chosenBundle(const platform::Bundle& bundle, std::string_view l
 
 // The text's format in the chosen language's table, else in the English table.
 std::optional<platform::Bundle::FoundString> tableFormat(const CapturedOutputLocalization& localization,
-                                                        const CapturedOutput& text) {
+                                                         const CapturedOutput& text) {
     if (auto found = localization.localizedBundle.lookUp(text.key, capturedOutputsTable)) return found;
     if (localization.englishBundle) return localization.englishBundle->lookUp(text.key, capturedOutputsTable);
     return std::nullopt;
@@ -51,7 +51,8 @@ CapturedOutputLocalization::CapturedOutputLocalization(std::string_view identifi
 
 CapturedOutputLocalization::ResolvedFormat CapturedOutputLocalization::resolvedFormat(
     const CapturedOutput& text) const {
-    if (const auto found = tableFormat(*this, text)) return {std::string(found->value), std::filesystem::path(found->table)};
+    if (const auto found = tableFormat(*this, text))
+        return {std::string(found->value), std::filesystem::path(found->table)};
     return {std::string(text.defaultFormat), std::nullopt};
 }
 

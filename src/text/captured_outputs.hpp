@@ -60,15 +60,23 @@ inline constexpr CapturedOutput capturedWorkoutCommand{"Captured workout command
 
 // Every text of the table: the 32 keys in table order, then the intent's two.
 inline constexpr std::array<CapturedOutput, 34> allCapturedOutputs{
-    captured::hoursMinutes,   captured::set,           captured::round,       captured::weighted,
-    captured::reps,           captured::seconds,       captured::distance,    captured::openForTime,
-    captured::addSet,         captured::unfinished,    captured::openWorkout, captured::nextTarget,
-    captured::workout,        captured::unavailable,   captured::complete,    captured::inProgress,
-    captured::restTimer,      captured::restRemaining, captured::elapsed,     captured::refresh,
-    captured::exercise,       captured::addExercise,   captured::openToAdd,   captured::resting,
-    captured::then,           captured::restProgress,  captured::completeSet, captured::openInTarnwell,
-    captured::skip,           captured::skipRest,      captured::addRest,     captured::subtractRest,
-    captured::updateWorkout,  captured::capturedWorkoutCommand,
+    captured::hoursMinutes,  captured::set,
+    captured::round,         captured::weighted,
+    captured::reps,          captured::seconds,
+    captured::distance,      captured::openForTime,
+    captured::addSet,        captured::unfinished,
+    captured::openWorkout,   captured::nextTarget,
+    captured::workout,       captured::unavailable,
+    captured::complete,      captured::inProgress,
+    captured::restTimer,     captured::restRemaining,
+    captured::elapsed,       captured::refresh,
+    captured::exercise,      captured::addExercise,
+    captured::openToAdd,     captured::resting,
+    captured::then,          captured::restProgress,
+    captured::completeSet,   captured::openInTarnwell,
+    captured::skip,          captured::skipRest,
+    captured::addRest,       captured::subtractRest,
+    captured::updateWorkout, captured::capturedWorkoutCommand,
 };
 
 }  // namespace tarnwell

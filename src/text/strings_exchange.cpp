@@ -14,7 +14,8 @@ std::string_view kindName(platform::FormatArgumentKind kind) {
 }
 
 const NamedStringsTable* tableNamed(const std::vector<NamedStringsTable>& tables, std::string_view file) {
-    const auto found = std::find_if(tables.begin(), tables.end(), [&](const NamedStringsTable& table) { return table.file == file; });
+    const auto found =
+        std::find_if(tables.begin(), tables.end(), [&](const NamedStringsTable& table) { return table.file == file; });
     return found == tables.end() ? nullptr : &*found;
 }
 
@@ -24,7 +25,9 @@ const StringsDocument::Entry* entryNamed(const StringsDocument& document, std::s
     return found == document.entries.end() ? nullptr : &*found;
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -38,7 +41,8 @@ std::optional<std::string> placeholderMismatch(std::string_view english, std::st
                std::to_string(expected->size());
     }
     std::map<std::size_t, platform::FormatArgumentKind> englishKinds;
-    for (const platform::FormatPlaceholder& placeholder : *expected) englishKinds.emplace(placeholder.argument, placeholder.kind);
+    for (const platform::FormatPlaceholder& placeholder : *expected)
+        englishKinds.emplace(placeholder.argument, placeholder.kind);
     std::map<std::size_t, platform::FormatArgumentKind> translationKinds;
     for (std::size_t index = 0; index < found->size(); ++index) {
         const platform::FormatPlaceholder& placeholder = (*found)[index];
@@ -46,11 +50,13 @@ std::optional<std::string> placeholderMismatch(std::string_view english, std::st
                                   std::string(translation.substr(placeholder.offset, placeholder.length)) + ")";
         const auto kind = englishKinds.find(placeholder.argument);
         if (kind == englishKinds.end()) {
-            return which + " takes argument " + std::to_string(placeholder.argument + 1) + ", which the English text does not have";
+            return which + " takes argument " + std::to_string(placeholder.argument + 1) +
+                   ", which the English text does not have";
         }
         if (kind->second != placeholder.kind) {
             return which + " takes argument " + std::to_string(placeholder.argument + 1) + " as " +
-                   std::string(kindName(placeholder.kind)) + ", the English text as " + std::string(kindName(kind->second));
+                   std::string(kindName(placeholder.kind)) + ", the English text as " +
+                   std::string(kindName(kind->second));
         }
         translationKinds.emplace(placeholder.argument, placeholder.kind);
     }
@@ -102,7 +108,8 @@ std::variant<std::vector<NamedStringsTable>, ImportRefusal> tablesFrom(const Tra
                 englishText = entry->value;
             }
             if (entryNamed(table.document, unit.key)) return ImportRefusal{unit.key, "given twice"};
-            if (unit.note && unit.note->find("*/") != std::string::npos) return ImportRefusal{unit.key, "the note holds */"};
+            if (unit.note && unit.note->find("*/") != std::string::npos)
+                return ImportRefusal{unit.key, "the note holds */"};
             if (!unit.target) continue;
             if (std::optional<std::string> mismatch = placeholderMismatch(englishText, *unit.target)) {
                 return ImportRefusal{unit.key, *mismatch};

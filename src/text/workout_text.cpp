@@ -86,27 +86,26 @@ std::string CapturedOutputLocalization::setLineText(const WorkoutActivitySet& se
 
     std::string line;
     switch (set.kind) {
-        case WorkoutActivitySet::Kind::weighted:
-            if (!values.reps || !values.weight) return localized(captured::addSet);
-            line = weightedText(*this, *values.weight, *values.reps, isLbs);
-            break;
-        case WorkoutActivitySet::Kind::bodyweight:
-            if (!values.reps) return localized(captured::addSet);
-            line = localized(captured::reps, {*values.reps});
-            break;
-        case WorkoutActivitySet::Kind::cardio:
-            if (!values.timeSeconds && !values.distance) return localized(captured::addSet);
-            if (values.timeSeconds) line = timeText(*this, *values.timeSeconds);
-            if (values.timeSeconds && values.distance) line += separator;
-            if (values.distance) line += distanceText(*this, *values.distance, isLbs);
-            break;
+    case WorkoutActivitySet::Kind::weighted:
+        if (!values.reps || !values.weight) return localized(captured::addSet);
+        line = weightedText(*this, *values.weight, *values.reps, isLbs);
+        break;
+    case WorkoutActivitySet::Kind::bodyweight:
+        if (!values.reps) return localized(captured::addSet);
+        line = localized(captured::reps, {*values.reps});
+        break;
+    case WorkoutActivitySet::Kind::cardio:
+        if (!values.timeSeconds && !values.distance) return localized(captured::addSet);
+        if (values.timeSeconds) line = timeText(*this, *values.timeSeconds);
+        if (values.timeSeconds && values.distance) line += separator;
+        if (values.distance) line += distanceText(*this, *values.distance, isLbs);
+        break;
     }
     if (line.size() > maximumLineBytes) return localized(captured::openWorkout);
     return line;
 }
 
-std::optional<std::string> CapturedOutputLocalization::nextTargetText(const WorkoutActivitySet& set,
-                                                                      bool isLbs) const {
+std::optional<std::string> CapturedOutputLocalization::nextTargetText(const WorkoutActivitySet& set, bool isLbs) const {
     if (!set.target || !set.target->reps) return std::nullopt;
     const WorkoutActivityValues& target = *set.target;
     std::string inner;

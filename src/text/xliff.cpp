@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::string_view xliffNamespace = "urn:oasis:names:tc:xliff:document:1.2";
 
-const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+const xmlChar* xml(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
+}
 
 std::string_view view(const xmlChar* text) {
     return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
@@ -85,7 +87,8 @@ public:
     // `content` with each placeholder as <ph id="N" ctype="x-integer|x-text">%lld</ph>. A placeholder
     // takes the id that its argument had in the source, so that tools can pair them.
     void marked(xmlNodePtr parent, std::string_view content, std::map<std::size_t, int>& idOfArgument, int& nextID) {
-        const std::optional<std::vector<platform::FormatPlaceholder>> placeholders = platform::formatPlaceholders(content);
+        const std::optional<std::vector<platform::FormatPlaceholder>> placeholders =
+            platform::formatPlaceholders(content);
         if (!placeholders) {
             text(parent, content);
             return;
@@ -140,18 +143,23 @@ std::optional<std::string> attributeOf(const xmlNode* element, const char* name)
 bool appendContent(const xmlNode* element, std::string& out, std::string& unsupported) {
     for (const xmlNode* child = element->children; child; child = child->next) {
         switch (child->type) {
-            case XML_TEXT_NODE:
-            case XML_CDATA_SECTION_NODE: out.append(view(child->content)); break;
-            case XML_ELEMENT_NODE:
-                if (isXliffElement(child, "ph") || isXliffElement(child, "mrk") || isXliffElement(child, "g")) {
-                    if (!appendContent(child, out, unsupported)) return false;
-                    break;
-                }
-                unsupported = std::string(view(child->name));
-                return false;
-            case XML_COMMENT_NODE:
-            case XML_PI_NODE: break;
-            default: unsupported = "node"; return false;
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+            out.append(view(child->content));
+            break;
+        case XML_ELEMENT_NODE:
+            if (isXliffElement(child, "ph") || isXliffElement(child, "mrk") || isXliffElement(child, "g")) {
+                if (!appendContent(child, out, unsupported)) return false;
+                break;
+            }
+            unsupported = std::string(view(child->name));
+            return false;
+        case XML_COMMENT_NODE:
+        case XML_PI_NODE:
+            break;
+        default:
+            unsupported = "node";
+            return false;
         }
     }
     return true;
@@ -182,7 +190,8 @@ std::variant<Translation::Unit, XliffError> readUnit(const xmlNode* element) {
     }
     if (const xmlNode* target = firstChild(element, "target")) {
         std::string text;
-        if (!appendContent(target, text, unsupported)) return XliffError{*key, "<" + unsupported + "> inside the target"};
+        if (!appendContent(target, text, unsupported))
+            return XliffError{*key, "<" + unsupported + "> inside the target"};
         if (!text.empty()) unit.target = std::move(text);
     }
     if (const xmlNode* note = firstChild(element, "note")) unit.note = plainContent(note);

@@ -1,9 +1,9 @@
 #include "today/today_provider.hpp"
 
+#include "container/shared_container.hpp"
 #include "platform/file_read.hpp"
 #include "platform/localized_string.hpp"
 #include "platform/string_format.hpp"
-#include "container/shared_container.hpp"
 #include "today/today_snapshot_codec.hpp"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ const TodayWidgetSnapshot& gallerySample(const platform::Environment& environmen
         day.date = environment.calendar.startOfDay(environment.now).value_or(environment.now);
         day.kind = Day::Kind::workout;
         day.eyebrow = platform::formatted(platform::localizedString(environment, "WEEK %lld OF %lld"),
-                                         {std::int64_t{2}, std::int64_t{8}});
+                                          {std::int64_t{2}, std::int64_t{8}});
         day.title = platform::localizedString(environment, "Upper body");
         day.detail = platform::localizedString(environment, "Est. 30 to 40 min · 3 exercises");
         day.shortDetail = platform::localizedString(environment, "30 to 40 min");

@@ -18,7 +18,9 @@ platform::Date TodaySnapshotForms::UnixDate::read(ObjectReader& r, std::string_v
 void TodaySnapshotForms::UnixDate::describe(platform::json::SchemaWriter& schema, bool nullable) {
     schema.out().beginObject();
     schema.type("number", nullable);
-    schema.out().key("description").string("a date: seconds since 1970-01-01T00:00:00Z, fraction allowed; must be finite");
+    schema.out()
+        .key("description")
+        .string("a date: seconds since 1970-01-01T00:00:00Z, fraction allowed; must be finite");
     schema.out().endObject();
 }
 

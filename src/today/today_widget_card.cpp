@@ -23,22 +23,19 @@ const Colour& textGrey() {
 // The photograph fades in from clear to full along the gradient, and stays full from 82 % on.
 const std::vector<GradientStop>& fadeStops() {
     static const std::vector<GradientStop> stops{
-        {Colour{0, 0, 0, 0}, 0},
-        {Colour{0, 0, 0, 0.13}, 0.2},
-        {Colour{0, 0, 0, 0.53}, 0.42},
-        {Colour{0, 0, 0, 0.93}, 0.65},
-        {Colour{0, 0, 0, 1}, 0.82},
+        {Colour{0, 0, 0, 0}, 0},       {Colour{0, 0, 0, 0.13}, 0.2}, {Colour{0, 0, 0, 0.53}, 0.42},
+        {Colour{0, 0, 0, 0.93}, 0.65}, {Colour{0, 0, 0, 1}, 0.82},
     };
     return stops;
 }
 
 Element photographLayer(Element photograph, bool small) {
     return sizeReader(elements(std::move(photograph) | resizable() | accentedDesaturated() | scaledToFill() |
-                       relativeFrame(small ? 1.0 : 0.52, 1.0) | clipped() | grayscale(1) | brightness(0.08) |
-                       opacity(small ? 0.5 : 0.9) |
-                       gradientMask(fadeStops(), small ? UnitPoint::bottomLeading() : UnitPoint::leading(),
-                                    small ? UnitPoint::topTrailing() : UnitPoint::trailing()) |
-                       flexibleFrame({.maxWidth = infinity, .alignment = Alignment::trailing})));
+                               relativeFrame(small ? 1.0 : 0.52, 1.0) | clipped() | grayscale(1) | brightness(0.08) |
+                               opacity(small ? 0.5 : 0.9) |
+                               gradientMask(fadeStops(), small ? UnitPoint::bottomLeading() : UnitPoint::leading(),
+                                            small ? UnitPoint::topTrailing() : UnitPoint::trailing()) |
+                               flexibleFrame({.maxWidth = infinity, .alignment = Alignment::trailing})));
 }
 
 Element eyebrowRow(const Day& day) {
@@ -51,10 +48,10 @@ Element eyebrowRow(const Day& day) {
 
 Element textColumn(const Day& day, bool small) {
     Element title = text(day.title) | font(Font::named("DINCondensed-Bold", small ? 38 : 40)) | tracking(-0.6) |
-                          lineSpacing(-8) | foreground(titleGrey()) | minimumScaleFactor(0.8) |
-                          fixedSize(false, true) | padding(Edge::top, 15) | widgetAccentable();
-    Element detail = text(small ? day.shortDetail : day.detail) | font(Font::system(12)) |
-                           foreground(textGrey()) | padding(Edge::top, small ? 4 : 6);
+                    lineSpacing(-8) | foreground(titleGrey()) | minimumScaleFactor(0.8) | fixedSize(false, true) |
+                    padding(Edge::top, 15) | widgetAccentable();
+    Element detail = text(small ? day.shortDetail : day.detail) | font(Font::system(12)) | foreground(textGrey()) |
+                     padding(Edge::top, small ? 4 : 6);
     return vstack(HorizontalAlignment::leading, 0, elements(eyebrowRow(day), std::move(title), std::move(detail))) |
            padding(Edge::leading, small ? 16 : 22) | padding(Edge::trailing, small ? 12 : 0) |
            flexibleFrame({.maxWidth = small ? std::optional<double>(infinity) : std::nullopt,
@@ -67,9 +64,12 @@ Element textColumn(const Day& day, bool small) {
 
 Element todayPhoto(Day::Photo photo) {
     switch (photo) {
-        case Day::Photo::chalk: return bundleImage("TodayPhoto");
-        case Day::Photo::walk: return bundleImage("TodayPhotoWalk");
-        case Day::Photo::rack: return bundleImage("TodayPhotoRack");
+    case Day::Photo::chalk:
+        return bundleImage("TodayPhoto");
+    case Day::Photo::walk:
+        return bundleImage("TodayPhotoWalk");
+    case Day::Photo::rack:
+        return bundleImage("TodayPhotoRack");
     }
     return bundleImage("TodayPhoto");
 }
@@ -79,7 +79,9 @@ Colour dayColour(std::uint32_t colour) {
                           static_cast<int>(colour & 0xFF));
 }
 
-Element todayWidgetHexagon(std::uint32_t colour) { return filledShape(Shape::Kind::hexagon, dayColour(colour)); }
+Element todayWidgetHexagon(std::uint32_t colour) {
+    return filledShape(Shape::Kind::hexagon, dayColour(colour));
+}
 
 Day signedOutDay(const platform::Environment& environment) {
     Day day;
@@ -98,7 +100,8 @@ Day signedOutDay(const platform::Environment& environment) {
 Element TodayWidgetCard::body(const platform::Environment& environment) const {
     const Day shown = day ? *day : signedOutDay(environment);
     Element photograph = photo ? photo(shown.photo) : todayPhoto(shown.photo);
-    return zstack(Alignment::leading, elements(photographLayer(std::move(photograph), small), textColumn(shown, small))) |
+    return zstack(Alignment::leading,
+                  elements(photographLayer(std::move(photograph), small), textColumn(shown, small))) |
            accessibilityCombined();
 }
 

@@ -1,5 +1,5 @@
-#include "activity/activity_hexagon.hpp"
 #include "activity/palette.hpp"
+#include "activity/activity_hexagon.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "activity/palette.hpp"
 #include "activity/rest_controls.hpp"
+#include "activity/palette.hpp"
 #include "activity/workout_activity_intent.hpp"
 #include "model/commands.hpp"
 #include "support/activity_phone.hpp"

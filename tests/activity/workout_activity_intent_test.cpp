@@ -20,8 +20,8 @@ constexpr std::string_view workedExamplePayload =
 
 // The skip-rest command of the example state, 40.5 seconds before its rest ends.
 WorkoutActivityCommand workedExample() {
-    const auto state = decode<WorkoutActivityState>(
-        testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")));
+    const auto state =
+        decode<WorkoutActivityState>(testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")));
     return command(state.value(), WorkoutActivityAction::skipRest, platform::Date{760001250}).value();
 }
 

@@ -1,6 +1,6 @@
+#include "activity/workout_activity_widget.hpp"
 #include "activity/palette.hpp"
 #include "activity/workout_activity_intent.hpp"
-#include "activity/workout_activity_widget.hpp"
 #include "model/command_codec.hpp"
 #include "support/activity_phone.hpp"
 #include "support/element_search.hpp"

@@ -1,5 +1,5 @@
-#include "activity/palette.hpp"
 #include "activity/workout_line.hpp"
+#include "activity/palette.hpp"
 #include "support/activity_phone.hpp"
 #include "support/element_search.hpp"
 

@@ -61,15 +61,23 @@ TEST(SharedContainer, AGroupIdentifierHoldingANulHasNoContainer) {
         std::optional<std::string> identifier;
     };
     const Case cases[] = {
-        {"binary ASCII", testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"), PlistString::ascii(group + nul + "b")}}),
+        {"binary ASCII",
+         testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"), PlistString::ascii(group + nul + "b")}}),
          group + nul + "b"},
-        {"binary UTF-16", testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"),
-                                                        PlistString::utf16Units(std::u16string(group.begin(), group.end()) + u'\0')}}),
+        {"binary UTF-16",
+         testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"),
+                                       PlistString::utf16Units(std::u16string(group.begin(), group.end()) + u'\0')}}),
          group + nul},
-        {"XML reference", R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>TarnwellAppGroup</key><string>)" + group + "&#0;b</string></dict></plist>\n", std::nullopt},
-        {"XML raw byte", R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>TarnwellAppGroup</key><string>)" + group + nul + "b</string></dict></plist>\n", std::nullopt},
+        {"XML reference",
+         R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>TarnwellAppGroup</key><string>)" +
+             group + "&#0;b</string></dict></plist>\n",
+         std::nullopt},
+        {"XML raw byte",
+         R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>TarnwellAppGroup</key><string>)" +
+             group + nul + "b</string></dict></plist>\n",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SharedFolders shared;
@@ -82,16 +90,25 @@ TEST(SharedContainer, AGroupIdentifierHoldingANulHasNoContainer) {
     // The same list without the NUL reaches the gold accent.
     SharedFolders plain;
     plain.writeAccent("gold");
-    plain.folder.write("bundle/Info.plist",
-                       testing::binaryPropertyList({{PlistString::ascii("TarnwellAppGroup"), PlistString::ascii(group)}}));
+    plain.folder.write("bundle/Info.plist", testing::binaryPropertyList(
+                                                {{PlistString::ascii("TarnwellAppGroup"), PlistString::ascii(group)}}));
     EXPECT_EQ(accentName(plain.environment), "gold");
 }
 
 TEST(SharedContainer, AccentIsExactlyOneOfTheNamesOrGreen) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"gold", "gold"},         {"pink", "pink"},       {"blue", "blue"},          {"green", "green"},
-        {"gold\n", "green"},      {" gold", "green"},     {"\xEF\xBB\xBFgold", "green"}, {"Gold", "green"},
-        {"gol\xFF", "green"},     {"", "green"},          {"purple", "green"},       {std::string_view("gold\0", 5), "green"},
+        {"gold", "gold"},
+        {"pink", "pink"},
+        {"blue", "blue"},
+        {"green", "green"},
+        {"gold\n", "green"},
+        {" gold", "green"},
+        {"\xEF\xBB\xBFgold", "green"},
+        {"Gold", "green"},
+        {"gol\xFF", "green"},
+        {"", "green"},
+        {"purple", "green"},
+        {std::string_view("gold\0", 5), "green"},
     };
     const SharedFolders shared;
     for (const auto& [text, name] : cases) {
@@ -156,7 +173,8 @@ TEST(SharedContainer, EveryChangeToTheAccentFileOrItsFoldersShowsAtTheNextRead) 
 
 TEST(SharedContainer, AFileThatBeginsWithANameButGoesOnIsNoAccent) {
     const SharedFolders shared;
-    for (const std::string& text : {std::string("golden"), std::string("pinkish"), std::string("blue") + std::string(10000, ' ')}) {
+    for (const std::string& text :
+         {std::string("golden"), std::string("pinkish"), std::string("blue") + std::string(10000, ' ')}) {
         shared.writeAccent(text);
         EXPECT_EQ(accentName(shared.environment), "green") << text.substr(0, 10);
     }

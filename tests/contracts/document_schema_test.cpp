@@ -25,10 +25,11 @@ TEST(DocumentSchema, EachDocumentIsItsRecordWithTheRequiredKeysOfTheContract) {
           R"("WorkoutActivitySet":{"title":"WorkoutActivitySet")",
           R"("required":["exerciseID","setID","exerciseName","ordinal","totalSets","kind","entered","previous","displayLine","displaySource","canComplete"])",
           R"("WorkoutActivityValues":{"title":"WorkoutActivityValues","type":"object","properties":{"weight":)",
-          R"("required":[],"additionalProperties":true})",
-          R"("required":["letter","round","rounds"])",
+          R"("required":[],"additionalProperties":true})", R"("required":["letter","round","rounds"])",
           R"("required":["exerciseID","exerciseName","deadline","totalSeconds"])"}},
-        {ContractDocument::attributes, "NativeWorkoutActivityAttributes", {R"("required":["ownerID","editorID","scopeID"])"}},
+        {ContractDocument::attributes,
+         "NativeWorkoutActivityAttributes",
+         {R"("required":["ownerID","editorID","scopeID"])"}},
         {ContractDocument::command,
          "WorkoutActivityCommand",
          {R"("required":["ownerID","editorID","scopeID","revisionID","draftFingerprint","action","exerciseID"])",
@@ -36,16 +37,16 @@ TEST(DocumentSchema, EachDocumentIsItsRecordWithTheRequiredKeysOfTheContract) {
           R"("setID":{"type":["string","null"],"pattern":)"}},
         {ContractDocument::snapshot,
          "TodayWidgetSnapshot",
-         {R"("days":{"type":"array","items":{"$ref":"#/$defs/TodayWidgetSnapshotDay"}})",
-          R"("required":["days"])",
+         {R"("days":{"type":"array","items":{"$ref":"#/$defs/TodayWidgetSnapshotDay"}})", R"("required":["days"])",
           R"("required":["date","kind","eyebrow","title","detail","shortDetail","photo","weekDone","weekTotal"])",
           R"("colour":{"type":["integer","null"],"minimum":0,"maximum":4294967295,)",
-          R"("kind":{"enum":["workout","recorded","rest","planOff"]})",
-          R"("photo":{"enum":["chalk","walk","rack"]})"}},
+          R"("kind":{"enum":["workout","recorded","rest","planOff"]})", R"("photo":{"enum":["chalk","walk","rack"]})"}},
     };
     for (const Case& c : cases) {
         const std::string schema = documentSchema(c.document);
-        EXPECT_EQ(schema.rfind(R"({"$schema":"https://json-schema.org/draft/2020-12/schema","title":")" + c.root + "\"", 0), 0u)
+        EXPECT_EQ(
+            schema.rfind(R"({"$schema":"https://json-schema.org/draft/2020-12/schema","title":")" + c.root + "\"", 0),
+            0u)
             << schema;
         for (const std::string& part : c.requiredLists) EXPECT_EQ(count(schema, part), 1u) << part << "\n" << schema;
     }
@@ -54,18 +55,27 @@ TEST(DocumentSchema, EachDocumentIsItsRecordWithTheRequiredKeysOfTheContract) {
 TEST(DocumentSchema, SaysWhatTheDecoderReadsOfEachType) {
     const std::string state = documentSchema(ContractDocument::state);
     // Optional members allow null; integers are bounded to 64 bits; identifiers take either case.
-    EXPECT_NE(state.find(R"("setsDone":{"type":["integer","null"],"minimum":-9223372036854775808,"maximum":9223372036854775807,)"),
+    EXPECT_NE(
+        state.find(
+            R"("setsDone":{"type":["integer","null"],"minimum":-9223372036854775808,"maximum":9223372036854775807,)"),
+        std::string::npos);
+    EXPECT_NE(
+        state.find(R"("ordinal":{"type":"integer","minimum":-9223372036854775808,"maximum":9223372036854775807,)"),
+        std::string::npos);
+    EXPECT_NE(
+        state.find(
+            R"("editorID":{"type":"string","pattern":"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")"),
+        std::string::npos);
+    EXPECT_NE(
+        state.find(
+            R"("linkEnvironment":{"enum":["tarnwell-kestrel-sandbox","tarnwell-kestrel-preview","tarnwell",null]})"),
+        std::string::npos);
+    EXPECT_NE(state.find(R"("rest":{"anyOf":[{"$ref":"#/$defs/WorkoutActivityRest"},{"type":"null"}]})"),
               std::string::npos);
-    EXPECT_NE(state.find(R"("ordinal":{"type":"integer","minimum":-9223372036854775808,"maximum":9223372036854775807,)"),
-              std::string::npos);
-    EXPECT_NE(state.find(R"("editorID":{"type":"string","pattern":"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")"),
-              std::string::npos);
-    EXPECT_NE(state.find(R"("linkEnvironment":{"enum":["tarnwell-kestrel-sandbox","tarnwell-kestrel-preview","tarnwell",null]})"),
-              std::string::npos);
-    EXPECT_NE(state.find(R"("rest":{"anyOf":[{"$ref":"#/$defs/WorkoutActivityRest"},{"type":"null"}]})"), std::string::npos);
     EXPECT_NE(state.find(R"("startedAt":{"type":"number","description":"a date: seconds since 2001-01-01T00:00:00Z)"),
               std::string::npos);
-    EXPECT_NE(documentSchema(ContractDocument::snapshot).find(R"("date":{"type":"number","description":"a date: seconds since 1970-01-01T00:00:00Z)"),
+    EXPECT_NE(documentSchema(ContractDocument::snapshot)
+                  .find(R"("date":{"type":"number","description":"a date: seconds since 1970-01-01T00:00:00Z)"),
               std::string::npos);
     // A record referred to from two places is defined once; every object lets other keys through.
     EXPECT_EQ(count(state, R"("WorkoutActivitySet":{)"), 1u);

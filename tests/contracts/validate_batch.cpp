@@ -1,7 +1,7 @@
 // Runs the command behind `tarnwell-widget validate KIND -` in this process once for each document on
 // standard input, so that the contract test can put thousands of documents through it without
-// starting a process (or parsing a command line) for each. Input: for each document a line "KIND LENGTH", then LENGTH bytes. Output: one
-// line of JSON for each, in order: {"status": exit status, "out": standard output, "err": ...}.
+// starting a process (or parsing a command line) for each. Input: for each document a line "KIND LENGTH", then LENGTH
+// bytes. Output: one line of JSON for each, in order: {"status": exit status, "out": standard output, "err": ...}.
 
 #include "host/cli/command_line.hpp"
 #include "platform/json_writer.hpp"
@@ -33,7 +33,14 @@ int main() {
         const char* const argv[] = {"tarnwell-widget", "validate", kind.c_str(), "-"};
         const int status = tarnwell::host::run(4, argv, {in, out, err});
         tarnwell::platform::json::Writer line;
-        line.beginObject().key("status").integer(status).key("out").string(out.str()).key("err").string(err.str()).endObject();
+        line.beginObject()
+            .key("status")
+            .integer(status)
+            .key("out")
+            .string(out.str())
+            .key("err")
+            .string(err.str())
+            .endObject();
         std::cout << line.text() << '\n';
     }
     return 0;

@@ -125,7 +125,26 @@ TEST(WorkoutActivityAddress, OwnersCompareByTheirBytes) {
 // Owners made of pieces that URLs and query strings treat specially.
 std::string awkwardOwner(std::mt19937& random) {
     static const std::string_view pieces[] = {
-        "a", "Z", "7", "-", ".", "_", "~", " ", "\t", "&", "=", "%", "%20", "#", "+", "/", "?", ";", ":", "@",
+        "a",
+        "Z",
+        "7",
+        "-",
+        ".",
+        "_",
+        "~",
+        " ",
+        "\t",
+        "&",
+        "=",
+        "%",
+        "%20",
+        "#",
+        "+",
+        "/",
+        "?",
+        ";",
+        ":",
+        "@",
         "\xC3\xA9",          // é precomposed
         "e\xCC\x81",         // e and a combining acute accent
         "\xCC\x88",          // a combining diaeresis on its own
@@ -139,9 +158,12 @@ std::string awkwardOwner(std::mt19937& random) {
     const std::size_t length = 1 + random() % 24;
     for (std::size_t i = 0; i < length; ++i) owner += pieces[random() % pieceCount];
     switch (random() % 4) {
-        case 0: return " " + owner + " ";
-        case 1: return "\n" + owner;
-        default: return owner;
+    case 0:
+        return " " + owner + " ";
+    case 1:
+        return "\n" + owner;
+    default:
+        return owner;
     }
 }
 

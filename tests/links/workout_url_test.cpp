@@ -27,8 +27,7 @@ std::string repeated(std::string_view text, int count) {
 
 TEST(WorkoutURL, ExamplesAreExact) {
     const std::string release = "tarnwell://workout?owner=owner-5c2e" + identifiers;
-    EXPECT_EQ(workoutURL("owner-5c2e", editor, scope, TarnwellLinkEnvironment::release),
-              platform::URL{release});
+    EXPECT_EQ(workoutURL("owner-5c2e", editor, scope, TarnwellLinkEnvironment::release), platform::URL{release});
     EXPECT_EQ(workoutURL("Ann & Bo", editor, scope, TarnwellLinkEnvironment::sandbox),
               platform::URL{"tarnwell-kestrel-sandbox://workout?owner=Ann%20%26%20Bo" + identifiers});
     EXPECT_EQ(workoutURL("a", editor, scope, TarnwellLinkEnvironment::preview),
@@ -71,7 +70,7 @@ TEST(WorkoutURL, OwnersThatCannotBeLinked) {
         {repeated(e, 257), std::nullopt},
         {repeated("a", 511) + " ", repeated("a", 511) + "%20"},
         {repeated("a", 512) + " ", std::nullopt},  // counted before trimming
-        {"\xE9t\xE9", std::nullopt},             // Latin-1, not UTF-8
+        {"\xE9t\xE9", std::nullopt},               // Latin-1, not UTF-8
     };
     for (const Case& c : cases) {
         const std::optional<platform::URL> url = workoutURL(c.owner, editor, scope, TarnwellLinkEnvironment::release);

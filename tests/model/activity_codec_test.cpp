@@ -13,7 +13,9 @@ namespace {
 using platform::DecodeError;
 using platform::DecodeReason;
 
-std::string workedExample() { return testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")); }
+std::string workedExample() {
+    return testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json"));
+}
 
 constexpr std::string_view minimalState =
     R"({"ownerID":"o","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
@@ -139,7 +141,8 @@ TEST(ActivityCodec, FailuresNameTheKeyPathAndReason) {
         {replaced(R"("entered": {},)", ""), {"nextSet.entered", DecodeReason::missing}},
         {replaced(R"("totalSeconds": 90)", R"("totalSeconds": null)"), {"rest.totalSeconds", DecodeReason::null}},
         {replaced(R"("editorID": "9B1E4F2A)", R"("editorID": "{9B1E4F2A)"), {"editorID", DecodeReason::notIdentifier}},
-        {replaced(R"("deadline": 760001290.5)", R"("deadline": "soon")"), {"rest.deadline", DecodeReason::expectedNumber}},
+        {replaced(R"("deadline": 760001290.5)", R"("deadline": "soon")"),
+         {"rest.deadline", DecodeReason::expectedNumber}},
         {replaced(R"("rest": {)", R"("rest": 5, "ignored": {)"), {"rest", DecodeReason::expectedObject}},
     };
     for (const auto& [json, expected] : cases) {
@@ -162,7 +165,7 @@ std::string replacedAfter(std::string text, std::string_view after, std::string_
 
 // Whole numbers beyond 64 bits, as JavaScript writes 1e20 and up.
 constexpr std::string_view bigWholeNumbers[] = {"100000000000000000000", "18446744073709551616",
-                                               "-100000000000000000000", "-9223372036854775809"};
+                                                "-100000000000000000000", "-9223372036854775809"};
 
 TEST(ActivityCodec, WholeNumbersBeyondSixtyFourBitsReadInEveryDoubleField) {
     struct Field {
@@ -171,14 +174,18 @@ TEST(ActivityCodec, WholeNumbersBeyondSixtyFourBitsReadInEveryDoubleField) {
         double (*value)(const WorkoutActivityState&);
     };
     const Field fields[] = {
-        {"", R"("startedAt": -12.75)", [](const WorkoutActivityState& s) { return s.startedAt.secondsSinceReferenceDate; }},
+        {"", R"("startedAt": -12.75)",
+         [](const WorkoutActivityState& s) { return s.startedAt.secondsSinceReferenceDate; }},
         {"", R"("durationOverride": 0.125)", [](const WorkoutActivityState& s) { return *s.durationOverride; }},
         {"entered", R"("weight": 0)", [](const WorkoutActivityState& s) { return *s.nextSet->entered.weight; }},
-        {"entered", R"("timeSeconds": 75.5)", [](const WorkoutActivityState& s) { return *s.nextSet->entered.timeSeconds; }},
+        {"entered", R"("timeSeconds": 75.5)",
+         [](const WorkoutActivityState& s) { return *s.nextSet->entered.timeSeconds; }},
         {"entered", R"("distance": 1.25)", [](const WorkoutActivityState& s) { return *s.nextSet->entered.distance; }},
-        {"previous", R"("timeSeconds": 60)", [](const WorkoutActivityState& s) { return *s.nextSet->previous.timeSeconds; }},
+        {"previous", R"("timeSeconds": 60)",
+         [](const WorkoutActivityState& s) { return *s.nextSet->previous.timeSeconds; }},
         {"target", R"("distance": 1.5)", [](const WorkoutActivityState& s) { return *s.nextSet->target->distance; }},
-        {"rest", R"("deadline": 1e9)", [](const WorkoutActivityState& s) { return s.rest->deadline.secondsSinceReferenceDate; }},
+        {"rest", R"("deadline": 1e9)",
+         [](const WorkoutActivityState& s) { return s.rest->deadline.secondsSinceReferenceDate; }},
     };
     for (const Field& field : fields) {
         for (const std::string_view number : bigWholeNumbers) {
@@ -227,8 +234,10 @@ TEST(ActivityCodec, WholeNumbersBeyondSixtyFourBitsUnderUnknownKeysAreIgnored) {
         const std::string member = std::string(R"("future":)") + std::string(number);
         const std::string nested = std::string(R"("future":{"list":[)") + std::string(number) + "]}";
         EXPECT_TRUE(decode<WorkoutActivityState>(stateWith(member))) << number;
-        EXPECT_TRUE(decode<WorkoutActivityState>(replacedAfter(everyOptional(), "entered", "{", "{" + member + ","))) << number;
-        EXPECT_TRUE(decode<WorkoutActivityState>(replacedAfter(everyOptional(), "rest", "{", "{" + nested + ","))) << number;
+        EXPECT_TRUE(decode<WorkoutActivityState>(replacedAfter(everyOptional(), "entered", "{", "{" + member + ",")))
+            << number;
+        EXPECT_TRUE(decode<WorkoutActivityState>(replacedAfter(everyOptional(), "rest", "{", "{" + nested + ",")))
+            << number;
         EXPECT_TRUE(decode<NativeWorkoutActivityAttributes>(stateWith(member))) << number;
     }
 }

@@ -10,7 +10,8 @@ namespace tarnwell {
 namespace {
 
 WorkoutActivityState example() {
-    return decode<WorkoutActivityState>(testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")))
+    return decode<WorkoutActivityState>(
+               testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")))
         .value();
 }
 
@@ -23,10 +24,14 @@ void expectEqualAndHashAlike(const T& a, const T& b) {
 TEST(ActivityEquality, TextsCompareByCanonicalEquivalence) {
     WorkoutActivityState precomposed = example();
     precomposed.workoutName = "Caf\xC3\xA9";
-    precomposed.nextSet->exerciseName = "Dr\xC3\xBC" "cken";
+    precomposed.nextSet->exerciseName =
+        "Dr\xC3\xBC"
+        "cken";
     WorkoutActivityState decomposed = example();
     decomposed.workoutName = "Cafe\xCC\x81";
-    decomposed.nextSet->exerciseName = "Dru\xCC\x88" "cken";
+    decomposed.nextSet->exerciseName =
+        "Dru\xCC\x88"
+        "cken";
     expectEqualAndHashAlike(precomposed, decomposed);
 
     decomposed.nextSet->exerciseName = "Drucken";

@@ -1,6 +1,6 @@
+#include "model/commands.hpp"
 #include "model/activity_codec.hpp"
 #include "model/command_codec.hpp"
-#include "model/commands.hpp"
 #include "support/files.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ namespace {
 using Action = WorkoutActivityAction;
 
 WorkoutActivityState example() {
-    return decode<WorkoutActivityState>(testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")))
+    return decode<WorkoutActivityState>(
+               testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")))
         .value();
 }
 
@@ -25,10 +26,11 @@ constexpr platform::Date atDeadline{760001290.5};
 TEST(Commands, SkipRestDuringTheWorkedExample) {
     const auto skip = command(example(), Action::skipRest, duringRest);
     ASSERT_TRUE(skip);
-    EXPECT_EQ(encode(*skip),
-              R"({"action":"skipRest","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
-              R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e","restDeadline":760001290.5,)"
-              R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})");
+    EXPECT_EQ(
+        encode(*skip),
+        R"({"action":"skipRest","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+        R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e","restDeadline":760001290.5,)"
+        R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110"})");
     EXPECT_EQ(idempotencyKey(*skip),
               "b3duZXItNWMyZQ==:9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B:1F6E2D3C-4B5A-4968-8776-655443322110:"
               "5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C:rev-17:skipRest:0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B::"
@@ -43,11 +45,12 @@ TEST(Commands, CompleteSetAfterTheWorkedExamplesRest) {
     EXPECT_EQ(complete->exerciseID, state.nextSet->exerciseID);
     EXPECT_EQ(complete->setID, state.nextSet->setID);
     EXPECT_FALSE(complete->restDeadline);
-    EXPECT_EQ(encode(*complete),
-              R"({"action":"completeSet","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
-              R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e",)"
-              R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110",)"
-              R"("setID":"7A6B5C4D-3E2F-4A1B-8C9D-0E1F2A3B4C5D"})");
+    EXPECT_EQ(
+        encode(*complete),
+        R"({"action":"completeSet","draftFingerprint":"rev-17","editorID":"9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+        R"("exerciseID":"0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B","ownerID":"owner-5c2e",)"
+        R"("revisionID":"5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C","scopeID":"1F6E2D3C-4B5A-4968-8776-655443322110",)"
+        R"("setID":"7A6B5C4D-3E2F-4A1B-8C9D-0E1F2A3B4C5D"})");
     EXPECT_TRUE(idempotencyKey(*complete).ends_with(":7A6B5C4D-3E2F-4A1B-8C9D-0E1F2A3B4C5D:"));
     for (const Action rest : {Action::skipRest, Action::addRest, Action::subtractRest}) {
         EXPECT_FALSE(command(state, rest, afterRest));
@@ -71,12 +74,11 @@ TEST(Commands, WhichActionsApply) {
          false, false},
         {"completed after rest", [](WorkoutActivityState& s) { s.isCompleted = true; },
          afterRest.secondsSinceReferenceDate, false, false},
-        {"no rest", [](WorkoutActivityState& s) { s.rest.reset(); }, duringRest.secondsSinceReferenceDate, true,
-         false},
+        {"no rest", [](WorkoutActivityState& s) { s.rest.reset(); }, duringRest.secondsSinceReferenceDate, true, false},
         {"cannot complete", [](WorkoutActivityState& s) { s.nextSet->canComplete = false; },
          afterRest.secondsSinceReferenceDate, false, false},
-        {"no next set", [](WorkoutActivityState& s) { s.nextSet.reset(); }, duringRest.secondsSinceReferenceDate,
-         false, true},
+        {"no next set", [](WorkoutActivityState& s) { s.nextSet.reset(); }, duringRest.secondsSinceReferenceDate, false,
+         true},
         {"NaN time", [](WorkoutActivityState&) {}, nan, false, false},
         {"infinite time", [](WorkoutActivityState&) {}, infinity, false, false},
         {"minus infinite time", [](WorkoutActivityState&) {}, -infinity, false, false},

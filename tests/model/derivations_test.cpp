@@ -1,5 +1,5 @@
-#include "model/activity_codec.hpp"
 #include "model/derivations.hpp"
+#include "model/activity_codec.hpp"
 #include "support/files.hpp"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 WorkoutActivityState example() {
-    return decode<WorkoutActivityState>(testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")))
+    return decode<WorkoutActivityState>(
+               testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json")))
         .value();
 }
 

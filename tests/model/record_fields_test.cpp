@@ -28,7 +28,9 @@ struct AnyField {
 
 template <class Record, std::size_t... I>
 constexpr bool bracesFit(std::index_sequence<I...>) {
-    return requires { Record{(void(I), AnyField{})...}; };
+    return requires {
+        Record{(void(I), AnyField{})...};
+    };
 }
 
 template <class Record, std::size_t count = 0>
@@ -42,8 +44,8 @@ constexpr std::size_t fieldCount() {
 
 struct Checked {
     std::string_view record;
-    std::size_t fields;      // the count the type has now
-    std::size_t covered;     // the count its operations were last checked against
+    std::size_t fields;   // the count the type has now
+    std::size_t covered;  // the count its operations were last checked against
     std::string_view operations;
 };
 
@@ -67,8 +69,7 @@ TEST(RecordFields, EveryFieldIsInTheRecordsEqualityHashAndCodec) {
     };
     for (const Checked& c : records) {
         EXPECT_EQ(c.fields, c.covered) << c.record << " has " << c.fields << " fields, its operations cover "
-                                       << c.covered << ": go through " << c.operations
-                                       << ", then set the count here";
+                                       << c.covered << ": go through " << c.operations << ", then set the count here";
     }
 }
 

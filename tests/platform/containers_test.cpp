@@ -16,10 +16,10 @@ TEST(Containers, AGroupIsAFolderDirectlyUnderTheRoot) {
 
     EXPECT_EQ(containers.containerURL("group.app"), folder.path() / "root" / "group.app");
     EXPECT_EQ(containers.containerURL("group."), folder.path() / "root" / "group.");
-    for (const std::string_view group : {std::string_view("group.other"), std::string_view("group.file"),
-                                         std::string_view(""), std::string_view("."), std::string_view(".."),
-                                         std::string_view("../outside"), std::string_view("group.app/"),
-                                         std::string_view("/tmp"), std::string_view("group.app\0x", 11)}) {
+    for (const std::string_view group :
+         {std::string_view("group.other"), std::string_view("group.file"), std::string_view(""), std::string_view("."),
+          std::string_view(".."), std::string_view("../outside"), std::string_view("group.app/"),
+          std::string_view("/tmp"), std::string_view("group.app\0x", 11)}) {
         EXPECT_FALSE(containers.containerURL(group)) << group;
     }
     EXPECT_FALSE(Containers().containerURL("group.app"));
@@ -48,8 +48,7 @@ TEST(Containers, AFileLocationNeedsNoFolderButTheSameIdentifier) {
         EXPECT_EQ(containers.fileLocation(c.group, "Shared/A.txt"), c.location) << c.root << " " << c.group;
         if (c.location) {
             // The same place as the container's path with the file's path after it.
-            EXPECT_EQ(std::filesystem::path(*c.location),
-                      c.root / std::filesystem::path(c.group) / "Shared" / "A.txt");
+            EXPECT_EQ(std::filesystem::path(*c.location), c.root / std::filesystem::path(c.group) / "Shared" / "A.txt");
         }
     }
     EXPECT_FALSE(Containers().fileLocation("group.app", "A.txt"));

@@ -54,9 +54,9 @@ TEST(FileRead, ASmallReadFailsWhereAWholeReadFails) {
     std::filesystem::create_directories(folder.path() / "folder");
     ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
     folder.write("file", "x");
-    for (const std::filesystem::path& path : {folder.path() / "missing", folder.path() / "folder", folder.path() / "fifo",
-                                              folder.path() / "file" / "below", std::filesystem::path("/dev/null"),
-                                              std::filesystem::path("/dev/zero"), std::filesystem::path()}) {
+    for (const std::filesystem::path& path :
+         {folder.path() / "missing", folder.path() / "folder", folder.path() / "fifo", folder.path() / "file" / "below",
+          std::filesystem::path("/dev/null"), std::filesystem::path("/dev/zero"), std::filesystem::path()}) {
         EXPECT_FALSE(readSmallFile(path, 5)) << path;
     }
 }

@@ -36,7 +36,9 @@ struct Probe {
     std::optional<Inner> inner;
 };
 
-Inner readInner(ObjectReader& r) { return Inner{r.integer("count")}; }
+Inner readInner(ObjectReader& r) {
+    return Inner{r.integer("count")};
+}
 
 Probe readProbe(ObjectReader& r) {
     Probe p;
@@ -50,12 +52,14 @@ Probe readProbe(ObjectReader& r) {
     return p;
 }
 
-DecodeResult<Probe> decodeProbe(std::string_view json) { return decodeDocument<Probe>(json, readProbe); }
+DecodeResult<Probe> decodeProbe(std::string_view json) {
+    return decodeDocument<Probe>(json, readProbe);
+}
 
 TEST(JsonReader, ReadsEveryTypeAndTreatsNullAsAbsent) {
-    const auto probe = decodeProbe(
-        R"({"name":"a","weight":62.5,"count":3,"flag":null,"id":"9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b",)"
-        R"("colour":"green","inner":{"count":-1},"unknown":[1,{"x":null}]})");
+    const auto probe =
+        decodeProbe(R"({"name":"a","weight":62.5,"count":3,"flag":null,"id":"9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b",)"
+                    R"("colour":"green","inner":{"count":-1},"unknown":[1,{"x":null}]})");
     ASSERT_TRUE(probe) << probe.error().description();
     EXPECT_EQ(probe.value().name, "a");
     EXPECT_EQ(probe.value().weight, 62.5);
@@ -111,9 +115,9 @@ TEST(JsonReader, WholeNumbersBeyondSixtyFourBitsReadAsTheNearestDouble) {
 }
 
 TEST(JsonReader, WholeNumbersBeyondSixtyFourBitsAreIgnoredUnderKeysNotAskedFor) {
-    const auto probe = decodeProbe(
-        R"({"name":"","count":1,"big":100000000000000000000,"list":[-18446744073709551617,{"x":1e20}],)"
-        R"("nested":{"deeper":[99999999999999999999999999]}})");
+    const auto probe =
+        decodeProbe(R"({"name":"","count":1,"big":100000000000000000000,"list":[-18446744073709551617,{"x":1e20}],)"
+                    R"("nested":{"deeper":[99999999999999999999999999]}})");
     ASSERT_TRUE(probe) << probe.error().description();
     EXPECT_EQ(probe.value().count, 1);
 }
@@ -126,8 +130,10 @@ TEST(JsonReader, IntegersBeyondSixtyFourBitsFailWithTheirKeyPath) {
         // Just below the signed range: the nearest double is -2^63 itself.
         {R"({"name":"","count":-9223372036854775809})", {"count", DecodeReason::notWholeNumber}},
         {R"({"name":"","count":-9223372036854776832})", {"count", DecodeReason::notWholeNumber}},
-        {R"({"name":"","count":1,"inner":{"count":-9223372036854775809}})", {"inner.count", DecodeReason::notWholeNumber}},
-        {R"({"name":"","count":1,"inner":{"count":100000000000000000000}})", {"inner.count", DecodeReason::notWholeNumber}},
+        {R"({"name":"","count":1,"inner":{"count":-9223372036854775809}})",
+         {"inner.count", DecodeReason::notWholeNumber}},
+        {R"({"name":"","count":1,"inner":{"count":100000000000000000000}})",
+         {"inner.count", DecodeReason::notWholeNumber}},
     };
     for (const auto& [json, expected] : cases) {
         const auto probe = decodeProbe(json);
@@ -155,7 +161,8 @@ TEST(JsonReader, ReadingBigWholeNumbersChangesNoTextAndMakesNothingElseJSON) {
         R"({"name":"","count":1,"big":100000000000000000000\})",
         R"({"name":"","count":1,"big":[100000000000000000000})",
         // Beyond every double, as 1e400 is.
-        R"({"name":"","count":1,"big":1)" "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        R"({"name":"","count":1,"big":1)"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "00000000000000000000000000000000000000})",

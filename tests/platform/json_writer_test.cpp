@@ -6,11 +6,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <random>
-#include <vector>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tarnwell::platform::json {
 namespace {
@@ -33,17 +33,27 @@ TEST(JsonWriter, EscapesWhatJSONRequiresAndKeepsTheRest) {
 // offset across those words.
 TEST(JsonWriter, EveryByteThatNeedsCareReadsBackAtAnyPosition) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"\"", "\""}, {"\\", "\\"}, {"\x01", "\x01"}, {"\x1f", "\x1f"}, {"\x7f", "\x7f"}, {" ", " "},
-        {"\xC3\xA9", "\xC3\xA9"}, {"\xE2\x80\x94", "\xE2\x80\x94"}, {"\xFF", "\xEF\xBF\xBD"}, {"\xC3", "\xEF\xBF\xBD"},
+        {"\"", "\""},
+        {"\\", "\\"},
+        {"\x01", "\x01"},
+        {"\x1f", "\x1f"},
+        {"\x7f", "\x7f"},
+        {" ", " "},
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"\xE2\x80\x94", "\xE2\x80\x94"},
+        {"\xFF", "\xEF\xBF\xBD"},
+        {"\xC3", "\xEF\xBF\xBD"},
     };
     for (const auto& [special, expected] : cases) {
         for (std::size_t position = 0; position <= 20; ++position) {
-            const std::string text = std::string(position, 'a') + std::string(special) + std::string(20 - position, 'b');
+            const std::string text =
+                std::string(position, 'a') + std::string(special) + std::string(20 - position, 'b');
             Writer w;
             w.beginObject().key("x").string(text).endObject();
             const auto read = decodeDocument<std::string>(w.text(), [](ObjectReader& r) { return r.text("x"); });
             ASSERT_TRUE(read) << w.text();
-            EXPECT_EQ(read.value(), std::string(position, 'a') + std::string(expected) + std::string(20 - position, 'b'))
+            EXPECT_EQ(read.value(),
+                      std::string(position, 'a') + std::string(expected) + std::string(20 - position, 'b'))
                 << position;
         }
     }
@@ -51,16 +61,31 @@ TEST(JsonWriter, EveryByteThatNeedsCareReadsBackAtAnyPosition) {
 
 TEST(JsonWriter, ReplacesInvalidUTF8SoTheOutputStaysJSON) {
     Writer w;
-    w.string("a\xFF" "b\xC3");
-    EXPECT_EQ(w.text(), "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"");
+    w.string(
+        "a\xFF"
+        "b\xC3");
+    EXPECT_EQ(w.text(),
+              "\"a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\"");
 }
 
 TEST(JsonWriter, WritesTheShortestNumberThatReadsBack) {
     const std::pair<double, std::string_view> cases[] = {
-        {760001290.5, "760001290.5"}, {760000000, "760000000"}, {62.5, "62.5"}, {0.1, "0.1"},
-        {-0.0, "-0.0"}, {0.0, "0"},                 {1e40, "1e+40"},          {1e-7, "1e-07"}, {123456789012345678.0, "123456789012345680"}, {1.5e300, "1.5e+300"},
-        {-42.0, "-42"}, {999999999999999.0, "999999999999999"}, {1e15, "1000000000000000"},
-        {1e16, "10000000000000000"}, {-1e15, "-1000000000000000"},
+        {760001290.5, "760001290.5"},
+        {760000000, "760000000"},
+        {62.5, "62.5"},
+        {0.1, "0.1"},
+        {-0.0, "-0.0"},
+        {0.0, "0"},
+        {1e40, "1e+40"},
+        {1e-7, "1e-07"},
+        {123456789012345678.0, "123456789012345680"},
+        {1.5e300, "1.5e+300"},
+        {-42.0, "-42"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1000000000000000"},
+        {1e16, "10000000000000000"},
+        {-1e15, "-1000000000000000"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(numberText(value), expected);
 }
@@ -111,8 +136,8 @@ TEST(JsonWriter, ShortFractionsGiveTheGeneralConversionsText) {
 }
 
 TEST(JsonWriter, NonFiniteNumbersFailTheOutput) {
-    for (const double value : {std::nan(""), std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity()}) {
+    for (const double value :
+         {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         Writer w;
         w.beginObject().key("x").number(value).endObject();
         EXPECT_TRUE(w.failed());
@@ -123,7 +148,8 @@ TEST(JsonWriter, NonFiniteNumbersFailTheOutput) {
 // Writes a document of many members whose texts put every kind of byte at every offset of the
 // writer's words, chunks and escape pieces.
 void writeLongDocument(Writer& w) {
-    const std::string_view specials[] = {"\"", "\\", "\x01", "\n", "\xC3\xA9", "\xE2\x80\x94", "\xF0\x9F\x8F\x8B", "\xFF"};
+    const std::string_view specials[] = {"\"",  "\\", "\x01", "\n", "\xC3\xA9", "\xE2\x80\x94", "\xF0\x9F\x8F\x8B",
+                                         "\xFF"};
     w.beginObject().key("members").beginArray();
     std::string text;
     for (int i = 0; i < 20000; ++i) {
@@ -152,7 +178,14 @@ TEST(JsonWriter, AStreamGetsInChunksExactlyWhatMemoryHolds) {
 
 TEST(JsonWriter, LiteralsAndTextsAtRunTimeGiveTheSameJSON) {
     Writer literals;
-    literals.beginObject().key("plain").string("text").key("a\"b").string("\t\xC3\xA9\x7F").key("n\0ul").string("x").endObject();
+    literals.beginObject()
+        .key("plain")
+        .string("text")
+        .key("a\"b")
+        .string("\t\xC3\xA9\x7F")
+        .key("n\0ul")
+        .string("x")
+        .endObject();
     Writer texts;
     texts.beginObject().key(std::string("plain")).string(std::string_view("text"));
     texts.key(std::string("a\"b")).string(std::string("\t\xC3\xA9\x7F")).key(std::string("n")).string(std::string("x"));

@@ -97,8 +97,8 @@ TEST(Locale, NumberSymbolsDoNotDependOnTheProcesssDefaultLocale) {
 
 TEST(Locale, AnyTextMakesALocale) {
     const std::string longIdentifier = "de_CH@" + std::string(300, 'x') + "=" + std::string(300, 'y');
-    for (const std::string& text : {std::string("!!!"), std::string("\xFF\xFE"), longIdentifier,
-                                    std::string(1000, '_'), std::string("en-")}) {
+    for (const std::string& text :
+         {std::string("!!!"), std::string("\xFF\xFE"), longIdentifier, std::string(1000, '_'), std::string("en-")}) {
         const Locale locale(text);
         EXPECT_FALSE(locale.decimalSeparator().empty()) << text;
     }

@@ -39,10 +39,10 @@ TEST(PercentEncoding, DecodesStrictly) {
         {"%zz", std::nullopt},
         {"%2G", std::nullopt},
         {"% 20", std::nullopt},
-        {"%E9", std::nullopt},      // Latin-1 é is not UTF-8
-        {"%C3", std::nullopt},      // a cut sequence
-        {"%C0%AF", std::nullopt},   // an overlong "/"
-        {"\xE9", std::nullopt},     // undecoded bytes must be UTF-8 too
+        {"%E9", std::nullopt},     // Latin-1 é is not UTF-8
+        {"%C3", std::nullopt},     // a cut sequence
+        {"%C0%AF", std::nullopt},  // an overlong "/"
+        {"\xE9", std::nullopt},    // undecoded bytes must be UTF-8 too
     };
     for (const Case& c : cases) EXPECT_EQ(percentDecoded(c.text), c.expected) << c.text;
 }

@@ -52,24 +52,24 @@ TEST(StringsTable, EmptyTablesAreTables) {
 
 TEST(StringsTable, RejectsDamagedTablesWhole) {
     const std::string_view damaged[] = {
-        R"("k" = "v")",                     // no semicolon
-        R"("k" = "v)",                      // unterminated text
-        R"("k" = "v\)",                     // escape at the end
-        R"("k" "v";)",                      // no equals sign
-        R"("k" = ;)",                       // no value
-        R"(= "v";)",                        // no key
-        R"("k" = "v"; /* open comment)",    // unterminated comment
-        R"("k" = "v"; "k2" = "v2")",        // second entry cut short
-        R"("k" = "\UD83D";)",               // lone lead surrogate
-        R"("k" = "\UDCAA";)",               // lone trail surrogate
-        R"("k" = "\Uxyz";)",                // no hexadecimal digit
-        R"("k" = {"v"};)",                  // not a text
-        "\"k\" = \"v\";\x01",               // stray byte after the entries
-        "\"k\" = \"\xC3\";",                // cut UTF-8 sequence
-        "\"k\" = \"\xFF\xFE\";",            // not UTF-8 at all
+        R"("k" = "v")",                              // no semicolon
+        R"("k" = "v)",                               // unterminated text
+        R"("k" = "v\)",                              // escape at the end
+        R"("k" "v";)",                               // no equals sign
+        R"("k" = ;)",                                // no value
+        R"(= "v";)",                                 // no key
+        R"("k" = "v"; /* open comment)",             // unterminated comment
+        R"("k" = "v"; "k2" = "v2")",                 // second entry cut short
+        R"("k" = "\UD83D";)",                        // lone lead surrogate
+        R"("k" = "\UDCAA";)",                        // lone trail surrogate
+        R"("k" = "\Uxyz";)",                         // no hexadecimal digit
+        R"("k" = {"v"};)",                           // not a text
+        "\"k\" = \"v\";\x01",                        // stray byte after the entries
+        "\"k\" = \"\xC3\";",                         // cut UTF-8 sequence
+        "\"k\" = \"\xFF\xFE\";",                     // not UTF-8 at all
         std::string_view("\xFF\xFE\"\0k\0\"\0", 8),  // UTF-16 with its byte order mark
-        "\"k\" = \"\xED\xA0\x80\";",        // an encoded surrogate
-        "\"k\" = \"\xC0\xAF\";",            // an overlong encoding
+        "\"k\" = \"\xED\xA0\x80\";",                 // an encoded surrogate
+        "\"k\" = \"\xC0\xAF\";",                     // an overlong encoding
     };
     for (const std::string_view text : damaged) EXPECT_FALSE(parseStringsTable(text)) << text;
 }

@@ -9,7 +9,7 @@
 namespace tarnwell::platform {
 namespace {
 
-constexpr std::string_view precomposed = "Caf\xC3\xA9";   // é as U+00E9
+constexpr std::string_view precomposed = "Caf\xC3\xA9";  // é as U+00E9
 constexpr std::string_view decomposed = "Cafe\xCC\x81";  // e + U+0301
 
 TEST(UnicodeText, CanonicallyEquivalentTextsAreEqualAndHashAlike) {
@@ -57,10 +57,12 @@ TEST(UnicodeText, TrimmedRemovesWhiteSpaceAtTheEndsOnly) {
         {"", ""},
         {" \t\r\n", ""},
         {" x ", "x"},
-        {"\xE2\x80\xA8" "a b\xC2\x85", "a b"},             // U+2028 and U+0085 around "a b"
+        {"\xE2\x80\xA8"
+         "a b\xC2\x85",
+         "a b"},                                       // U+2028 and U+0085 around "a b"
         {"\xE3\x80\x80\xE6\x97\xA5", "\xE6\x97\xA5"},  // an ideographic space before 日
-        {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},              // a zero width space stays
-        {" \xC2 ", "\xC2"},                                // a stray byte is never white space
+        {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},            // a zero width space stays
+        {" \xC2 ", "\xC2"},                            // a stray byte is never white space
         {"\xC2\xA0", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(trimmed(c.text), c.expected) << c.text;
@@ -80,11 +82,11 @@ TEST(UnicodeText, ValidUTF8) {
 TEST(UnicodeText, UppercasedUsesTheFullMappingWhateverTheLocale) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"Push day", "PUSH DAY"},
-        {"Gro\xC3\x9F", "GROSS"},                  // ß becomes two letters
+        {"Gro\xC3\x9F", "GROSS"},  // ß becomes two letters
         {"Oberk\xC3\xB6rper A", "OBERK\xC3\x96RPER A"},
-        {"\xEF\xAC\x81t", "FIT"},                    // the ligature fi
+        {"\xEF\xAC\x81t", "FIT"},  // the ligature fi
         {"", ""},
-        {"a\xFF", "A\xEF\xBF\xBD"},                  // a stray byte becomes U+FFFD
+        {"a\xFF", "A\xEF\xBF\xBD"},  // a stray byte becomes U+FFFD
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(uppercased(text), expected) << text;
 }

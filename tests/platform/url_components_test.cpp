@@ -39,16 +39,8 @@ TEST(URLComponents, KeepsEachComponentAsWrittenAndTellsEmptyFromAbsent) {
 
 TEST(URLComponents, RefusesTextThatIsNotAURIReference) {
     const std::string_view texts[] = {
-        "s://h?a b",
-        " s://h",
-        "s://h?\xC3\xA9",
-        "s://h?%2",
-        "s://h?%zz",
-        "s://h?a#b#c",
-        "s://h:8x",
-        "s://[h]",
-        "1s://h",
-        std::string_view("s://h?a\0b", 9),
+        "s://h?a b",   " s://h",   "s://h?\xC3\xA9", "s://h?%2", "s://h?%zz",
+        "s://h?a#b#c", "s://h:8x", "s://[h]",        "1s://h",   std::string_view("s://h?a\0b", 9),
     };
     for (const std::string_view text : texts) {
         EXPECT_FALSE(URLComponents::parse(text)) << text;

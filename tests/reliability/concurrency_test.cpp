@@ -1,17 +1,17 @@
 // The host calls the extension on threads of its choosing (timelines, Live Activities, texts, the
-// intent) while the application rewrites the shared files under it: atomically (a new file renamed over the old) and in place (truncated and written
-// again, so that a reader may find it empty or half written). Run under ThreadSanitizer by
+// intent) while the application rewrites the shared files under it: atomically (a new file renamed over the old) and in
+// place (truncated and written again, so that a reader may find it empty or half written). Run under ThreadSanitizer by
 // `scripts/test --tsan`.
 
 #include "activity/workout_activity_intent.hpp"
 #include "activity/workout_activity_widget.hpp"
+#include "container/shared_container.hpp"
 #include "model/activity_codec.hpp"
 #include "model/activity_set.hpp"
 #include "model/commands.hpp"
 #include "platform/file_read.hpp"
 #include "platform/json_writer.hpp"
 #include "platform/ui/element_json.hpp"
-#include "container/shared_container.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
 #include "text/captured_output_localization.hpp"
@@ -69,7 +69,9 @@ void writeAtomically(const std::filesystem::path& file, const std::string& conte
 }
 
 // An ofstream opened for writing truncates the file first: readers may see it empty or half written.
-void writeInPlace(const std::filesystem::path& file, const std::string& content) { testing::writeFile(file, content); }
+void writeInPlace(const std::filesystem::path& file, const std::string& content) {
+    testing::writeFile(file, content);
+}
 
 // What a Live Activity view asks of the texts: built afresh from the display locale at each call.
 std::vector<std::string> textsFor(const std::string& displayLocale, const platform::Bundle& bundle) {
@@ -161,7 +163,8 @@ TEST(Concurrency, ReadersSeeOneVersionOfTheFilesOrTheFallbackWhileTheApplication
     platform::Environment activityEnvironment = environment;
     activityEnvironment.now = platform::Date{760001250};
     const WorkoutActivityState state =
-        decode<WorkoutActivityState>(*platform::readWholeFile(testing::sourcePath("examples/states/rest-between-sets.json")))
+        decode<WorkoutActivityState>(
+            *platform::readWholeFile(testing::sourcePath("examples/states/rest-between-sets.json")))
             .value();
     const ActivityContext context{NativeWorkoutActivityAttributes::from(state), state, false};
     const std::string expectedPresentations = presentationsWithoutAccent(context, activityEnvironment);
@@ -214,7 +217,8 @@ TEST(Concurrency, ReadersSeeOneVersionOfTheFilesOrTheFallbackWhileTheApplication
             platform::Environment phone = activityEnvironment;
             phone.localeIdentifier = phoneLocales[which];
             const WorkoutActivityIntentError error = skip.perform();
-            if (error != WorkoutActivityIntentError::unavailable || errorDescription(error, phone) != expectedMessages[which]) {
+            if (error != WorkoutActivityIntentError::unavailable ||
+                errorDescription(error, phone) != expectedMessages[which]) {
                 problems.add("the intent's answer in " + phoneLocales[which]);
             }
         },

@@ -37,11 +37,16 @@ std::string identifier(int number) {
     std::string script = letters;
     script[0] = static_cast<char>(script[0] - 'a' + 'A');
     switch (number % 5) {
-        case 0: return "de_DE_X" + letters;
-        case 1: return "q" + letters.substr(0, 2) + "_" + script;
-        case 2: return "fr_CA_X" + letters + "@x=" + letters;
-        case 3: return "es_" + script + "_MX";
-        default: return "en_GB@calendar=" + letters;
+    case 0:
+        return "de_DE_X" + letters;
+    case 1:
+        return "q" + letters.substr(0, 2) + "_" + script;
+    case 2:
+        return "fr_CA_X" + letters + "@x=" + letters;
+    case 3:
+        return "es_" + script + "_MX";
+    default:
+        return "en_GB@calendar=" + letters;
     }
 }
 

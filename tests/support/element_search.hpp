@@ -92,6 +92,8 @@ std::optional<M> modifier(const ui::Element& element) {
 namespace tarnwell::ui {
 
 // Failing expectations show a tree as its JSON.
-inline void PrintTo(const Element& element, std::ostream* out) { *out << toJSON(element); }
+inline void PrintTo(const Element& element, std::ostream* out) {
+    *out << toJSON(element);
+}
 
 }  // namespace tarnwell::ui

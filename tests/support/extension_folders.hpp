@@ -19,8 +19,8 @@ struct ExtensionFolders {
 
     explicit ExtensionFolders(std::string_view plistValue = "<string>group.com.tarnwell.app</string>") {
         folder.write("bundle/Info.plist", std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>TarnwellAppGroup</key>)") + std::string(plistValue) +
-                                              "</dict></plist>\n");
+<plist version="1.0"><dict><key>TarnwellAppGroup</key>)") +
+                                              std::string(plistValue) + "</dict></plist>\n");
         std::filesystem::create_directories(folder.path() / "containers" / group);
         environment.mainBundlePath = folder.path() / "bundle";
         environment.containers = platform::Containers(folder.path() / "containers");

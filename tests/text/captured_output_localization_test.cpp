@@ -1,7 +1,7 @@
+#include "text/captured_output_localization.hpp"
 #include "platform/strings_table.hpp"
 #include "support/files.hpp"
 #include "support/temporary_folder.hpp"
-#include "text/captured_output_localization.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,13 @@ using testing::writeFile;
 
 const std::vector<std::string> languages{"en", "de", "es", "fr"};
 
-platform::Bundle extensionBundle() { return *platform::Bundle::open(testing::sourcePath("src/text/resources")); }
+platform::Bundle extensionBundle() {
+    return *platform::Bundle::open(testing::sourcePath("src/text/resources"));
+}
 
-std::string languageOf(const platform::Bundle& bundle) { return bundle.path().filename().string(); }
+std::string languageOf(const platform::Bundle& bundle) {
+    return bundle.path().filename().string();
+}
 
 TEST(CapturedOutputLocalization, ChoosesTheLanguageAndTheLocale) {
     struct Case {

@@ -1,5 +1,5 @@
-#include "support/files.hpp"
 #include "text/strings_document.hpp"
+#include "support/files.hpp"
 
 #include <gtest/gtest.h>
 

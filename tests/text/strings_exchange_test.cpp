@@ -30,7 +30,8 @@ TEST(StringsExchange, TranslationsMustTakeTheEnglishArguments) {
 
 TEST(StringsExchange, LanguageCodesNameOneFolder) {
     for (const std::string_view code : {"de", "pt-BR", "zh_Hant", "en"}) EXPECT_TRUE(isLanguageCode(code)) << code;
-    const std::string_view refused[] = {"", "../de", "de/fr", ".", "..", "1de", "de.lproj", std::string_view("d\0e", 3)};
+    const std::string_view refused[] = {"",   "../de", "de/fr",    ".",
+                                        "..", "1de",   "de.lproj", std::string_view("d\0e", 3)};
     for (const std::string_view code : refused) {
         EXPECT_FALSE(isLanguageCode(code)) << code;
     }
@@ -38,13 +39,15 @@ TEST(StringsExchange, LanguageCodesNameOneFolder) {
 
 std::vector<NamedStringsTable> englishTables() {
     return {{"CapturedOutputs.strings",
-             {"The texts.", {{"Set counter.", "captured.set", "Set %lld of %lld"}, {std::nullopt, "captured.skip", "Skip"}}}},
+             {"The texts.",
+              {{"Set counter.", "captured.set", "Set %lld of %lld"}, {std::nullopt, "captured.skip", "Skip"}}}},
             {"Localizable.strings", {std::nullopt, {{"Label", "Rest", "Rest"}}}}};
 }
 
 TEST(StringsExchange, ExportsEveryEnglishKeyWithTheLanguagesText) {
     const std::vector<NamedStringsTable> german{
-        {"CapturedOutputs.strings", {"Die Texte.", {{"anders", "captured.skip", ""}, {std::nullopt, "captured.set", "Satz %lld von %lld"}}}}};
+        {"CapturedOutputs.strings",
+         {"Die Texte.", {{"anders", "captured.skip", ""}, {std::nullopt, "captured.set", "Satz %lld von %lld"}}}}};
     const Translation translation = translationFor("de", englishTables(), german);
     const Translation expected{"en",
                                "de",
@@ -88,7 +91,10 @@ TEST(StringsExchange, RefusesAnImportNamingTheKeyAtFault) {
              t.files[0].units[0].target = "Satz %@";
          },
          "captured.set", "the translation has 1 placeholders"},
-        {"unknown key", [](Translation& t) { t.files[0].units.push_back({"captured.new", "New", "Neu", std::nullopt}); },
+        {"unknown key",
+         [](Translation& t) {
+             t.files[0].units.push_back({"captured.new", "New", "Neu", std::nullopt});
+         },
          "captured.new", "not in the English table"},
         {"unknown table", [](Translation& t) { t.files[1].original = "../../evil.strings"; }, "",
          "../../evil.strings: not one of the translated tables"},

@@ -17,7 +17,9 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
 
-platform::Bundle extensionBundle() { return *platform::Bundle::open(testing::sourcePath("src/text/resources")); }
+platform::Bundle extensionBundle() {
+    return *platform::Bundle::open(testing::sourcePath("src/text/resources"));
+}
 
 const CapturedOutputLocalization& english() {
     static const CapturedOutputLocalization localization("en", extensionBundle());
@@ -29,8 +31,7 @@ const CapturedOutputLocalization& german() {
     return localization;
 }
 
-WorkoutActivitySet setOf(Kind kind, Source source, WorkoutActivityValues entered,
-                         WorkoutActivityValues previous = {}) {
+WorkoutActivitySet setOf(Kind kind, Source source, WorkoutActivityValues entered, WorkoutActivityValues previous = {}) {
     WorkoutActivitySet set;
     set.kind = kind;
     set.displaySource = source;
@@ -81,10 +82,14 @@ TEST(WorkoutText, Durations) {
 
 TEST(WorkoutText, ClockTexts) {
     const std::pair<std::int64_t, std::string> cases[] = {
-        {0, "0:00"},       {5, "0:05"},
-        {75, "1:15"},      {600, "10:00"},
-        {3600, "60:00"},   {7200, "120:00"},
-        {-5, "0:-5"},      {int64Max, "153722867280912930:07"},
+        {0, "0:00"},
+        {5, "0:05"},
+        {75, "1:15"},
+        {600, "10:00"},
+        {3600, "60:00"},
+        {7200, "120:00"},
+        {-5, "0:-5"},
+        {int64Max, "153722867280912930:07"},
         {int64Min, "-153722867280912930:-8"},
     };
     for (const auto& [seconds, expected] : cases) EXPECT_EQ(clockText(seconds), expected) << seconds;
@@ -168,8 +173,8 @@ TEST(WorkoutText, SetLines) {
         {"previous values", setOf(Kind::weighted, Source::previous, benchEntered, benchPrevious), false, "80 kg × 6",
          "80 kg × 6"},
         {"pounds", setOf(Kind::weighted, Source::entered, {100, 8, {}, {}}), true, "100 lb × 8", "100 lb × 8"},
-        {"a weight that rounds away", setOf(Kind::weighted, Source::entered, {99.96, 1, {}, {}}), false,
-         "100.0 kg × 1", "100,0 kg × 1"},
+        {"a weight that rounds away", setOf(Kind::weighted, Source::entered, {99.96, 1, {}, {}}), false, "100.0 kg × 1",
+         "100,0 kg × 1"},
         {"no weight", setOf(Kind::weighted, Source::entered, {std::nullopt, 5, {}, {}}), false, "Add a set",
          "Satz hinzufügen"},
         {"no reps", setOf(Kind::weighted, Source::entered, {60, std::nullopt, {}, {}}), false, "Add a set",
@@ -185,8 +190,7 @@ TEST(WorkoutText, SetLines) {
         {"unfinished", setOf(Kind::cardio, Source::unfinished, {1, 2, 3, 4}), false, "Finish entering this set",
          "Satz fertig eintragen"},
         {"cardio seconds", setOf(Kind::cardio, Source::entered, {{}, {}, 45, {}}), false, "45 sec", "45 Sek."},
-        {"cardio 59.9 seconds", setOf(Kind::cardio, Source::entered, {{}, {}, 59.9, {}}), false, "59 sec",
-         "59 Sek."},
+        {"cardio 59.9 seconds", setOf(Kind::cardio, Source::entered, {{}, {}, 59.9, {}}), false, "59 sec", "59 Sek."},
         {"cardio time and km", setOf(Kind::cardio, Source::entered, {{}, {}, 75, 1.5}), false, "1:15 · 1.50 km",
          "1:15 · 1,50 km"},
         {"cardio an hour", setOf(Kind::cardio, Source::entered, {{}, {}, 3600, {}}), false, "60:00", "60:00"},
@@ -200,8 +204,8 @@ TEST(WorkoutText, SetLines) {
          "Open workout for time", "Zeit im Training ansehen"},
         {"cardio time beyond 64 bits", setOf(Kind::cardio, Source::entered, {{}, {}, -1e19, 2}), false,
          "Open workout for time · 2.00 km", "Zeit im Training ansehen · 2,00 km"},
-        {"cardio previous", setOf(Kind::cardio, Source::previous, {{}, {}, 45, {}}, {{}, {}, 61, {}}), false,
-         "1:01", "1:01"},
+        {"cardio previous", setOf(Kind::cardio, Source::previous, {{}, {}, 45, {}}, {{}, {}, 61, {}}), false, "1:01",
+         "1:01"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(english().setLineText(c.set, c.isLbs), c.english) << c.name;

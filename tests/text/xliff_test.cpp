@@ -29,15 +29,22 @@ TEST(Xliff, ReadsBackWhatItWrites) {
 TEST(Xliff, MarksPlaceholdersAndPairsThemByArgument) {
     const std::string text = xliffText(sample());
     EXPECT_NE(text.find(R"(<xliff xmlns="urn:oasis:names:tc:xliff:document:1.2" version="1.2">)"), std::string::npos);
-    EXPECT_NE(text.find(R"(<file original="CapturedOutputs.strings" source-language="en" target-language="de" datatype="plaintext">)"),
+    EXPECT_NE(
+        text.find(
+            R"(<file original="CapturedOutputs.strings" source-language="en" target-language="de" datatype="plaintext">)"),
+        std::string::npos);
+    EXPECT_NE(text.find(R"(<trans-unit id="captured.set" resname="captured.set" xml:space="preserve">)"),
               std::string::npos);
-    EXPECT_NE(text.find(R"(<trans-unit id="captured.set" resname="captured.set" xml:space="preserve">)"), std::string::npos);
-    EXPECT_NE(text.find(R"(<source>Set <ph id="1" ctype="x-integer">%lld</ph> of <ph id="2" ctype="x-integer">%lld</ph></source>)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            R"(<source>Set <ph id="1" ctype="x-integer">%lld</ph> of <ph id="2" ctype="x-integer">%lld</ph></source>)"),
+        std::string::npos)
         << text;
     // The reordered target's placeholders keep the ids of their arguments in the source.
-    EXPECT_NE(text.find(R"(<target state="translated"><ph id="3" ctype="x-integer">%3$lld</ph> × <ph id="1" ctype="x-text">%1$@</ph> <ph id="2" ctype="x-text">%2$@</ph></target>)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            R"(<target state="translated"><ph id="3" ctype="x-integer">%3$lld</ph> × <ph id="1" ctype="x-text">%1$@</ph> <ph id="2" ctype="x-text">%2$@</ph></target>)"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find(R"(<source>100%% &amp; &lt;more&gt;</source>)"), std::string::npos);
     EXPECT_NE(text.find(R"(<note>Weight &lt;&amp;&gt; reps.</note>)"), std::string::npos);
@@ -77,7 +84,8 @@ TEST(Xliff, ReadsTheInlineMarkupThatToolsWrite) {
 }
 
 TEST(Xliff, RefusesDocumentsItCannotTrust) {
-    const std::string head = R"(<xliff version="1.2" xmlns="urn:oasis:names:tc:xliff:document:1.2"><file original="a" source-language="en" target-language="de"><body>)";
+    const std::string head =
+        R"(<xliff version="1.2" xmlns="urn:oasis:names:tc:xliff:document:1.2"><file original="a" source-language="en" target-language="de"><body>)";
     const std::string tail = "</body></file></xliff>";
     struct Case {
         std::string document;

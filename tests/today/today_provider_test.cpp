@@ -1,6 +1,6 @@
 #include "today/today_provider.hpp"
-#include "today/today_snapshot_codec.hpp"
 #include "support/extension_folders.hpp"
+#include "today/today_snapshot_codec.hpp"
 
 #include <gtest/gtest.h>
 
@@ -95,16 +95,17 @@ TEST(TodayProvider, EveryEntryCarriesTheSnapshotsLink) {
 TEST(TodayProvider, EntriesFallAtLocalMidnightAcrossDaylightSaving) {
     // Berlin: 29 March 2026 has 23 hours. Days planned for 28, 29 and 30 March, dated at noon.
     const Date march28Noon = Date::fromUnixSeconds(1774695600);  // 2026-03-28T12:00:00+01:00
-    const TodayFolders folders({plannedDay(march28Noon, "28th"), plannedDay(Date{march28Noon.secondsSinceReferenceDate + day}, "29th"),
+    const TodayFolders folders({plannedDay(march28Noon, "28th"),
+                                plannedDay(Date{march28Noon.secondsSinceReferenceDate + day}, "29th"),
                                 plannedDay(Date{march28Noon.secondsSinceReferenceDate + 2 * day - hour}, "30th")});
     platform::Environment environment = folders.environment;
     environment.calendar = *platform::Calendar::inTimeZone("Europe/Berlin");
     environment.now = Date::fromUnixSeconds(1774684800);  // 2026-03-28T09:00:00+01:00
     expectEntries(TodayProvider().timeline(environment),
                   {{environment.now, "28th"},
-                   {Date::fromUnixSeconds(1774652400), "28th"},  // 28 March 00:00 +01:00
-                   {Date::fromUnixSeconds(1774738800), "29th"},  // 29 March 00:00 +01:00
-                   {Date::fromUnixSeconds(1774821600), "30th"},  // 30 March 00:00 +02:00
+                   {Date::fromUnixSeconds(1774652400), "28th"},         // 28 March 00:00 +01:00
+                   {Date::fromUnixSeconds(1774738800), "29th"},         // 29 March 00:00 +01:00
+                   {Date::fromUnixSeconds(1774821600), "30th"},         // 30 March 00:00 +02:00
                    {Date::fromUnixSeconds(1774908000), std::nullopt}},  // 31 March 00:00 +02:00
                   "Berlin in March");
 }

@@ -60,25 +60,39 @@ TEST(TodaySnapshotCodec, WhatDecodesAndWhatFailsTheWholeFile) {
         {R"({"days":[],"openURL":""})", DecodeError{"openURL", DecodeReason::notURL}},
         {R"({"days":[],"openURL":"two words"})", DecodeError{"openURL", DecodeReason::notURL}},
         {R"({"days":[],"openURL":7})", DecodeError{"openURL", DecodeReason::expectedString}},
-        {replaced(example, R"("kind":"workout")", R"("kind":"Workout")"), DecodeError{"days[0].kind", DecodeReason::unknownValue}},
+        {replaced(example, R"("kind":"workout")", R"("kind":"Workout")"),
+         DecodeError{"days[0].kind", DecodeReason::unknownValue}},
         {replaced(example, R"(,"weekTotal":3)", ""), DecodeError{"days[0].weekTotal", DecodeReason::missing}},
-        {replaced(example, R"("weekDone":1)", R"("weekDone":1.5)"), DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
-        {replaced(example, R"("date":1767571200)", R"("date":"2026-01-05")"), DecodeError{"days[0].date", DecodeReason::expectedNumber}},
-        {replaced(example, R"("colour":16686387)", R"("colour":-1)"), DecodeError{"days[0].colour", DecodeReason::outOfRange}},
-        {replaced(example, R"("colour":16686387)", R"("colour":4294967296)"), DecodeError{"days[0].colour", DecodeReason::outOfRange}},
-        {replaced(example, R"("colour":16686387)", R"("colour":0.5)"), DecodeError{"days[0].colour", DecodeReason::notWholeNumber}},
-        {replaced(example, R"("photo":"chalk")", R"("photo":"gym")"), DecodeError{"days[0].photo", DecodeReason::unknownValue}},
-        {replaced(example, R"("title":"Upper body")", R"("title":null)"), DecodeError{"days[0].title", DecodeReason::null}},
+        {replaced(example, R"("weekDone":1)", R"("weekDone":1.5)"),
+         DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("date":1767571200)", R"("date":"2026-01-05")"),
+         DecodeError{"days[0].date", DecodeReason::expectedNumber}},
+        {replaced(example, R"("colour":16686387)", R"("colour":-1)"),
+         DecodeError{"days[0].colour", DecodeReason::outOfRange}},
+        {replaced(example, R"("colour":16686387)", R"("colour":4294967296)"),
+         DecodeError{"days[0].colour", DecodeReason::outOfRange}},
+        {replaced(example, R"("colour":16686387)", R"("colour":0.5)"),
+         DecodeError{"days[0].colour", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("photo":"chalk")", R"("photo":"gym")"),
+         DecodeError{"days[0].photo", DecodeReason::unknownValue}},
+        {replaced(example, R"("title":"Upper body")", R"("title":null)"),
+         DecodeError{"days[0].title", DecodeReason::null}},
         {R"([])", DecodeError{"", DecodeReason::expectedObject}},
         // Numbers beyond what a double or a 64-bit integer holds, and texts that are not UTF-8.
         {replaced(example, R"("date":1767571200)", R"("date":1e400)"), DecodeError{"", DecodeReason::notJSON}},
-        {replaced(example, R"("weekDone":1)", R"("weekDone":99999999999999999999)"), DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
-        {replaced(example, R"("weekDone":1)", R"("weekDone":18446744073709551615)"), DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
-        {replaced(example, R"("weekTotal":3)", R"("weekTotal":-1e19)"), DecodeError{"days[0].weekTotal", DecodeReason::notWholeNumber}},
-        {replaced(example, R"("colour":16686387)", R"("colour":1e10)"), DecodeError{"days[0].colour", DecodeReason::outOfRange}},
-        {replaced(example, R"("colour":16686387)", R"("colour":18446744073709551615)"), DecodeError{"days[0].colour", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("weekDone":1)", R"("weekDone":99999999999999999999)"),
+         DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("weekDone":1)", R"("weekDone":18446744073709551615)"),
+         DecodeError{"days[0].weekDone", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("weekTotal":3)", R"("weekTotal":-1e19)"),
+         DecodeError{"days[0].weekTotal", DecodeReason::notWholeNumber}},
+        {replaced(example, R"("colour":16686387)", R"("colour":1e10)"),
+         DecodeError{"days[0].colour", DecodeReason::outOfRange}},
+        {replaced(example, R"("colour":16686387)", R"("colour":18446744073709551615)"),
+         DecodeError{"days[0].colour", DecodeReason::notWholeNumber}},
         {replaced(example, R"("colour":16686387)", R"("colour":1e400)"), DecodeError{"", DecodeReason::notJSON}},
-        {replaced(example, R"("title":"Upper body")", "\"title\":\"Upper \xC3\""), DecodeError{"", DecodeReason::notJSON}},
+        {replaced(example, R"("title":"Upper body")", "\"title\":\"Upper \xC3\""),
+         DecodeError{"", DecodeReason::notJSON}},
     };
     for (const Case& c : cases) {
         const auto snapshot = decode<TodayWidgetSnapshot>(c.json);
@@ -93,10 +107,11 @@ TEST(TodaySnapshotCodec, WhatDecodesAndWhatFailsTheWholeFile) {
 
 // Whole numbers beyond 64 bits, as JavaScript writes 1e20 and up.
 TEST(TodaySnapshotCodec, WholeNumbersBeyondSixtyFourBitsReadAsDatesFailCountsAndAreIgnoredElsewhere) {
-    for (const std::string_view number : {"100000000000000000000", "18446744073709551616", "-100000000000000000000",
-                                          "-9223372036854775809"}) {
+    for (const std::string_view number :
+         {"100000000000000000000", "18446744073709551616", "-100000000000000000000", "-9223372036854775809"}) {
         const std::string big(number);
-        const auto dated = decode<TodayWidgetSnapshot>(replaced(fileWithDay(), R"("date":1767571200)", R"("date":)" + big));
+        const auto dated =
+            decode<TodayWidgetSnapshot>(replaced(fileWithDay(), R"("date":1767571200)", R"("date":)" + big));
         ASSERT_TRUE(dated) << number << ": " << dated.error().description();
         EXPECT_EQ(dated.value().days[0].date, platform::Date::fromUnixSeconds(std::strtod(big.c_str(), nullptr)));
 
@@ -104,9 +119,9 @@ TEST(TodaySnapshotCodec, WholeNumbersBeyondSixtyFourBitsReadAsDatesFailCountsAnd
             fileWithDay(R"(,"streak":)" + big, R"(,"generatedAt":)" + big + R"(,"extra":[)" + big + "]"));
         EXPECT_TRUE(unknown) << number << ": " << unknown.error().description();
 
-        const std::pair<std::string_view, std::string_view> integers[] = {
-            {R"("weekDone":1)", "days[0].weekDone"}, {R"("weekTotal":3)", "days[0].weekTotal"},
-            {R"("colour":16686387)", "days[0].colour"}};
+        const std::pair<std::string_view, std::string_view> integers[] = {{R"("weekDone":1)", "days[0].weekDone"},
+                                                                          {R"("weekTotal":3)", "days[0].weekTotal"},
+                                                                          {R"("colour":16686387)", "days[0].colour"}};
         for (const auto& [from, path] : integers) {
             const std::string member(from.substr(0, from.find(':') + 1));
             const auto snapshot = decode<TodayWidgetSnapshot>(replaced(fileWithDay(), from, member + big));
@@ -120,10 +135,11 @@ TEST(TodaySnapshotCodec, WholeNumbersBeyondSixtyFourBitsReadAsDatesFailCountsAnd
 TEST(TodaySnapshotCodec, OneBadDayDiscardsEveryDay) {
     const std::string good = fileWithDay();
     std::string twoDays = good;
-    twoDays.insert(twoDays.find("]}"), "," + good.substr(good.find("{\"date\""), good.find("}]") - good.find("{\"date\"") + 1));
+    twoDays.insert(twoDays.find("]}"),
+                   "," + good.substr(good.find("{\"date\""), good.find("}]") - good.find("{\"date\"") + 1));
     ASSERT_TRUE(decode<TodayWidgetSnapshot>(twoDays));
-    const std::string secondBad = replaced(twoDays, R"("photo":"chalk","weekDone":1,"weekTotal":3}])",
-                                           R"("photo":"chalk","weekDone":1}])");
+    const std::string secondBad =
+        replaced(twoDays, R"("photo":"chalk","weekDone":1,"weekTotal":3}])", R"("photo":"chalk","weekDone":1}])");
     const auto snapshot = decode<TodayWidgetSnapshot>(secondBad);
     ASSERT_FALSE(snapshot);
     EXPECT_EQ(snapshot.error().path, "days[1].weekTotal");

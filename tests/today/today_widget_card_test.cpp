@@ -1,7 +1,7 @@
-#include "today/today_widget.hpp"
 #include "today/today_widget_card.hpp"
 #include "support/element_search.hpp"
 #include "support/extension_folders.hpp"
+#include "today/today_widget.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,25 @@ using testing::modifier;
 using testing::texts;
 
 Day plannedDay(std::optional<std::uint32_t> colour, Day::Photo photo = Day::Photo::chalk) {
-    return Day{platform::Date{0}, Day::Kind::workout, "WEEK 2 OF 8", "Upper body", "Est. 30 to 40 min · 3 exercises",
-               "30 to 40 min", colour, photo, 1, 3};
+    return Day{platform::Date{0},
+               Day::Kind::workout,
+               "WEEK 2 OF 8",
+               "Upper body",
+               "Est. 30 to 40 min · 3 exercises",
+               "30 to 40 min",
+               colour,
+               photo,
+               1,
+               3};
 }
 
 ui::Element card(std::optional<Day> day, bool small, const platform::Environment& environment = {}) {
     return TodayWidgetCard{std::move(day), small, todayPhoto}.body(environment);
 }
 
-const ui::Element& photograph(const ui::Element& card) { return card.children.at(0).children.at(0); }
+const ui::Element& photograph(const ui::Element& card) {
+    return card.children.at(0).children.at(0);
+}
 
 TEST(TodayWidgetCard, ShowsTheDetailForItsSizeOnly) {
     EXPECT_EQ(texts(card(plannedDay(std::nullopt), true)),
@@ -120,9 +130,8 @@ TEST(TodayWidget, ConfigurationAndEntryContent) {
     EXPECT_EQ(TodayWidget::kind, "TodayWorkout");
     EXPECT_EQ(widget.displayName(folders.environment), "Today's workout");
     EXPECT_EQ(widget.description(folders.environment), "The workout your plan has for today.");
-    EXPECT_EQ(widget.supportedFamilies(),
-              (std::vector<platform::WidgetFamily>{platform::WidgetFamily::systemSmall,
-                                                   platform::WidgetFamily::systemMedium}));
+    EXPECT_EQ(widget.supportedFamilies(), (std::vector<platform::WidgetFamily>{platform::WidgetFamily::systemSmall,
+                                                                               platform::WidgetFamily::systemMedium}));
     EXPECT_TRUE(widget.contentMarginsDisabled());
 
     const TodayEntry linked{platform::Date{0}, plannedDay(1), platform::URL{"tarnwell://today"}};
@@ -130,11 +139,12 @@ TEST(TodayWidget, ConfigurationAndEntryContent) {
     EXPECT_EQ(modifier<ui::ContainerBackground>(content),
               (ui::ContainerBackground{ui::Colour::grey255(34), ui::Alignment::center}));
     EXPECT_EQ(modifier<ui::WidgetURL>(content), (ui::WidgetURL{"tarnwell://today"}));
-    EXPECT_NE(find(content, hasText("Est. 30 to 40 min · 3 exercises")), nullptr) << "large families get the medium card";
+    EXPECT_NE(find(content, hasText("Est. 30 to 40 min · 3 exercises")), nullptr)
+        << "large families get the medium card";
 
     const TodayEntry unlinked{platform::Date{0}, std::nullopt, std::nullopt};
-    EXPECT_FALSE(modifier<ui::WidgetURL>(widget.content(unlinked, platform::WidgetFamily::systemSmall,
-                                                          folders.environment)));
+    EXPECT_FALSE(
+        modifier<ui::WidgetURL>(widget.content(unlinked, platform::WidgetFamily::systemSmall, folders.environment)));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ int commandFor(const CommandArguments& arguments, const HostOptions& options, St
     const std::optional<std::string> payload = made ? encode(*made) : std::nullopt;
     const std::string_view action = platform::rawValue(arguments.action);
     if (!made) {
-        streams.err << "command: no " << action << " command: " << noCommandReason(*state, arguments.action, *now) << '\n';
+        streams.err << "command: no " << action << " command: " << noCommandReason(*state, arguments.action, *now)
+                    << '\n';
     } else if (!payload) {
         streams.err << "command: the " << action << " command holds a value that JSON cannot write\n";
     }
@@ -48,7 +49,7 @@ int commandFor(const CommandArguments& arguments, const HostOptions& options, St
     writer.key("payload");
     payload ? writer.string(*payload) : writer.null();
     writer.key("idempotencyKey");
-    made && payload ? writer.string(idempotencyKey(*made)) : writer.null();
+    made&& payload ? writer.string(idempotencyKey(*made)) : writer.null();
     writer.endObject();
     streams.out << writer.text() << '\n';
     return exitSuccess;
@@ -62,7 +63,8 @@ CommandRun defineCommand(CLI::App& command) {
     command.add_option("--action", arguments->action, "the button's action")
         ->required()
         ->transform(rawValueChoice<WorkoutActivityAction>());
-    return [arguments](const HostOptions& options, Streams streams) { return commandFor(*arguments, options, streams); };
+    return
+        [arguments](const HostOptions& options, Streams streams) { return commandFor(*arguments, options, streams); };
 }
 
 }  // namespace tarnwell::host

@@ -4,9 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

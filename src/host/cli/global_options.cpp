@@ -45,8 +45,8 @@ void addGlobalOptions(CLI::App& app, HostOptions& options, unsigned which) {
             add(containersOption, "--containers", options.containers, "the folder of application-group containers")) {
         containers->check(existingFolder);
     }
-    if (CLI::Option* now = add(nowOption, "--now", options.now,
-                               "the current time: seconds since 2001-01-01T00:00:00Z, or ISO 8601")) {
+    if (CLI::Option* now =
+            add(nowOption, "--now", options.now, "the current time: seconds since 2001-01-01T00:00:00Z, or ISO 8601")) {
         now->check(timeArgument);
     }
     add(timeZoneOption, "--time-zone", options.timeZone, "IANA time zone of the phone");

@@ -52,7 +52,8 @@ int linkBuild(const LinkBuildArguments& arguments, Streams streams) {
         return reportError({"link build: needs UUIDs for editor and scope", exitUsage}, streams.err);
     }
     const std::optional<platform::URL> url = workoutURL(arguments.owner, *editorID, *scopeID, arguments.environment);
-    if (!url) return reportError({"link build: no URL: " + std::string(unlinkableOwnerReason(arguments.owner))}, streams.err);
+    if (!url)
+        return reportError({"link build: no URL: " + std::string(unlinkableOwnerReason(arguments.owner))}, streams.err);
     streams.out << url->absoluteString << '\n';
     return exitSuccess;
 }
@@ -86,7 +87,9 @@ CommandRun defineLink(CLI::App& command) {
     buildCommand->add_option("--owner", build->owner, "the owner")->required();
     buildCommand->add_option("--editor", build->editor, "the editor")->required()->check(identifierArgument);
     buildCommand->add_option("--scope", build->scope, "the scope")->required()->check(identifierArgument);
-    buildCommand->add_option("--environment", build->environment, "the build the link opens: sandbox (default), preview or release")
+    buildCommand
+        ->add_option("--environment", build->environment,
+                     "the build the link opens: sandbox (default), preview or release")
         ->transform(linkEnvironmentChoice());
 
     auto parse = std::make_shared<LinkParseArguments>();

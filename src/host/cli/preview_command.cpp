@@ -1,8 +1,8 @@
 #include "host/cli/command_table.hpp"
 #include "host/phone/demo_container.hpp"
+#include "host/phone/host_environment.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/temporary_folder.hpp"
-#include "host/phone/host_environment.hpp"
 #include "host/preview/preview_server.hpp"
 
 #include <pthread.h>

@@ -54,14 +54,17 @@ int renderActivity(const ActivityArguments& arguments, const PageArguments& page
     PreviewPage result;
     result.title = "Live Activity";
     result.now = environment->now;
-    result.nowLabel = dateLabel(environment->now, environment->calendar) + (arguments.stale ? ", with the state stale" : "");
+    result.nowLabel =
+        dateLabel(environment->now, environment->calendar) + (arguments.stale ? ", with the state stale" : "");
     result.fonts = FontSource::embedded;
     PreviewItem item;
     item.label = arguments.stateFile == "-" ? std::string("standard input")
                                             : std::filesystem::path(arguments.stateFile).filename().string();
     item.frames = activityFrames(*context, arguments.presentation, *environment, standaloneRenderOptions(*environment));
     result.sections.push_back(
-        {"Live Activity" + (all ? std::string() : ": " + std::string(platform::rawValue(arguments.presentation))), "", {item}});
+        {"Live Activity" + (all ? std::string() : ": " + std::string(platform::rawValue(arguments.presentation))),
+         "",
+         {item}});
     return writePage(result, page.output, streams);
 }
 
@@ -85,7 +88,9 @@ int renderToday(const RenderTodayArguments& arguments, const PageArguments& page
 }
 
 void addPageArguments(CLI::App& command, PageArguments& page) {
-    command.add_option("--format", page.format, "the page's format")->capture_default_str()->check(CLI::IsMember({"html"}));
+    command.add_option("--format", page.format, "the page's format")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"html"}));
     command.add_option("--output", page.output, "the file to write, or - for standard output")->capture_default_str();
 }
 

@@ -37,7 +37,8 @@ int strings(const StringsArguments& arguments, const HostOptions& options, Strea
     const std::filesystem::path folder = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
     // The main bundle as the views open it: the phone's language only matters for a bundle that
     // lacks both the display language and English.
-    const std::optional<platform::Bundle> bundle = platform::Bundle::open(folder, platform::Locale(phoneLocale(options)));
+    const std::optional<platform::Bundle> bundle =
+        platform::Bundle::open(folder, platform::Locale(phoneLocale(options)));
     if (!bundle) return reportError({folder.string() + ": not a bundle folder"}, streams.err);
     const CapturedOutputLocalization localization(arguments.displayLocale, *bundle);
 
@@ -73,11 +74,12 @@ CommandRun defineStrings(CLI::App& command) {
     CLI::App* importCommand = command.add_subcommand("import", "a translated XLIFF file into the bundle");
     importCommand->add_option("file", *importFile, "the XLIFF file, or - for standard input")->required();
 
-    return [arguments, exported, importFile, exportCommand, importCommand](const HostOptions& options, Streams streams) {
-        if (exportCommand->parsed()) return stringsExport(options, exported->language, exported->output, streams);
-        if (importCommand->parsed()) return stringsImport(options, *importFile, streams);
-        return strings(*arguments, options, streams);
-    };
+    return
+        [arguments, exported, importFile, exportCommand, importCommand](const HostOptions& options, Streams streams) {
+            if (exportCommand->parsed()) return stringsExport(options, exported->language, exported->output, streams);
+            if (importCommand->parsed()) return stringsImport(options, *importFile, streams);
+            return strings(*arguments, options, streams);
+        };
 }
 
 }  // namespace tarnwell::host

@@ -55,7 +55,9 @@ bool answer(std::ostream& out, std::string_view name, const std::optional<platfo
     return false;
 }
 
-bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+bool isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
 
 // One file: "ok", or the decode error alone on the error stream.
 int validateFile(Check check, const std::string& file, Streams streams) {

@@ -1,7 +1,7 @@
+#include "extension/extension_entry.hpp"
 #include "host/cli/command_table.hpp"
 #include "host/phone/host_environment.hpp"
 #include "platform/json_writer.hpp"
-#include "extension/extension_entry.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -48,6 +48,8 @@ int widgets(const HostOptions& options, Streams streams) {
 
 }  // namespace
 
-CommandRun defineWidgets(CLI::App&) { return widgets; }
+CommandRun defineWidgets(CLI::App&) {
+    return widgets;
+}
 
 }  // namespace tarnwell::host

@@ -39,8 +39,7 @@ Box imageBox(const ui::Image& image, const std::vector<ui::Modifier>& modifiers,
              const HTMLRenderOptions& options);
 Box shapeBox(const ui::Shape& shape);
 // A button that the page script asks the host to perform; a standalone page carries the answer.
-ContainerBox buttonBox(const ui::Button& button, const TextEnvironment& environment,
-                       const HTMLRenderOptions& options);
+ContainerBox buttonBox(const ui::Button& button, const TextEnvironment& environment, const HTMLRenderOptions& options);
 ContainerBox linkBox(const ui::Link& link);
 
 }  // namespace tarnwell::host

@@ -19,20 +19,28 @@ double spacing(const std::optional<double>& spacing) {
 
 std::string_view crossAlignment(HorizontalAlignment a) {
     switch (a) {
-        case HorizontalAlignment::leading: return "flex-start";
-        case HorizontalAlignment::trailing: return "flex-end";
-        case HorizontalAlignment::center: return "center";
+    case HorizontalAlignment::leading:
+        return "flex-start";
+    case HorizontalAlignment::trailing:
+        return "flex-end";
+    case HorizontalAlignment::center:
+        return "center";
     }
     return "center";
 }
 
 std::string_view crossAlignment(VerticalAlignment a) {
     switch (a) {
-        case VerticalAlignment::top: return "flex-start";
-        case VerticalAlignment::bottom: return "flex-end";
-        case VerticalAlignment::firstTextBaseline: return "first baseline";
-        case VerticalAlignment::lastTextBaseline: return "last baseline";
-        case VerticalAlignment::center: return "center";
+    case VerticalAlignment::top:
+        return "flex-start";
+    case VerticalAlignment::bottom:
+        return "flex-end";
+    case VerticalAlignment::firstTextBaseline:
+        return "first baseline";
+    case VerticalAlignment::lastTextBaseline:
+        return "last baseline";
+    case VerticalAlignment::center:
+        return "center";
     }
     return "center";
 }

@@ -10,7 +10,9 @@ namespace tarnwell::host {
 
 namespace {
 
-double unit(double component) { return std::isnan(component) ? 0 : std::clamp(component, 0.0, 1.0); }
+double unit(double component) {
+    return std::isnan(component) ? 0 : std::clamp(component, 0.0, 1.0);
+}
 
 }  // namespace
 
@@ -26,9 +28,13 @@ std::string cssNumber(double value) {
     return text == "-0" ? "0" : text;
 }
 
-bool usable(double value) { return std::isfinite(value); }
+bool usable(double value) {
+    return std::isfinite(value);
+}
 
-std::string px(double value) { return cssNumber(value) + "px"; }
+std::string px(double value) {
+    return cssNumber(value) + "px";
+}
 
 std::string cssColour(const ui::Colour& colour) {
     const auto channel = [](double component) { return cssNumber(std::round(unit(component) * 255 * 100) / 100); };

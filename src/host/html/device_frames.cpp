@@ -28,22 +28,21 @@ std::string sizeCaption(const FrameSize& size) {
 std::string framed(const std::string& presentation, const std::string& caption, const std::string& deviceClasses,
                    const std::string& deviceStyle, const FrameSize& size, const std::optional<std::string>& widgetURL,
                    const std::string& content, bool onWallpaper = false) {
-    std::string device = "<div class=\"device " + deviceClasses + "\" style=\"" + escapeHTML(sizeStyle(size) + deviceStyle) +
-                         "\"";
+    std::string device =
+        "<div class=\"device " + deviceClasses + "\" style=\"" + escapeHTML(sizeStyle(size) + deviceStyle) + "\"";
     if (size.maximumHeight) device += " data-max-height=\"" + cssNumber(*size.maximumHeight) + "\"";
     if (widgetURL) device += " data-url=\"" + escapeHTML(*widgetURL) + "\"";
     device += ">" + content + "</div>";
     if (onWallpaper) device = "<div class=\"wallpaper\">" + device + "</div>";
     std::string html = "<div class=\"frame\" data-presentation=\"" + presentation + "\"><div class=\"caption\">" +
-                       escapeHTML(caption) + " · " +
-                       escapeHTML(sizeCaption(size)) + "</div>" + device;
+                       escapeHTML(caption) + " · " + escapeHTML(sizeCaption(size)) + "</div>" + device;
     if (size.maximumHeight) {
         html += "<div class=\"overflow-note\" hidden>Taller than " + cssNumber(*size.maximumHeight) +
                 " pt: the phone cuts it there.</div>";
     }
     if (widgetURL) {
-        html += "<div class=\"destination\" title=\"" + escapeHTML(*widgetURL) + "\">Tap opens " + escapeHTML(*widgetURL) +
-                "</div>";
+        html += "<div class=\"destination\" title=\"" + escapeHTML(*widgetURL) + "\">Tap opens " +
+                escapeHTML(*widgetURL) + "</div>";
     }
     return html + "</div>";
 }
@@ -63,17 +62,25 @@ std::string region(const std::string& name, const ui::Element& view, const HTMLR
 
 FrameSize widgetSize(platform::WidgetFamily family) {
     switch (family) {
-        case platform::WidgetFamily::systemSmall: return {170, 170, std::nullopt};
-        case platform::WidgetFamily::systemMedium: return {364, 170, std::nullopt};
-        case platform::WidgetFamily::systemLarge: return {364, 382, std::nullopt};
-        case platform::WidgetFamily::systemExtraLarge: return {715, 382, std::nullopt};
+    case platform::WidgetFamily::systemSmall:
+        return {170, 170, std::nullopt};
+    case platform::WidgetFamily::systemMedium:
+        return {364, 170, std::nullopt};
+    case platform::WidgetFamily::systemLarge:
+        return {364, 382, std::nullopt};
+    case platform::WidgetFamily::systemExtraLarge:
+        return {715, 382, std::nullopt};
     }
     return {364, 170, std::nullopt};
 }
 
-FrameSize lockScreenSize() { return {364, std::nullopt, 160}; }
+FrameSize lockScreenSize() {
+    return {364, std::nullopt, 160};
+}
 
-FrameSize expandedIslandSize() { return {371, std::nullopt, 160}; }
+FrameSize expandedIslandSize() {
+    return {371, std::nullopt, 160};
+}
 
 PresentationSettings presentationSettings(const ui::Element& root) {
     PresentationSettings settings;
@@ -93,8 +100,9 @@ std::string widgetFrame(platform::WidgetFamily family, const ui::Element& view, 
     const PresentationSettings settings = presentationSettings(view);
     const auto [name, caption] = family == platform::WidgetFamily::systemSmall    ? std::pair("small", "Small widget")
                                  : family == platform::WidgetFamily::systemMedium ? std::pair("medium", "Medium widget")
-                                 : family == platform::WidgetFamily::systemLarge  ? std::pair("large", "Large widget")
-                                                                                  : std::pair("extra-large", "Extra large widget");
+                                 : family == platform::WidgetFamily::systemLarge
+                                     ? std::pair("large", "Large widget")
+                                     : std::pair("extra-large", "Extra large widget");
     // The widget's own background; the phone's default dark widget grey where the view sets none.
     const std::string background =
         "background:" +
@@ -106,11 +114,10 @@ std::string widgetFrame(platform::WidgetFamily family, const ui::Element& view, 
 std::string lockScreenFrame(const ui::Element& view, const HTMLRenderOptions& options) {
     const PresentationSettings settings = presentationSettings(view);
     // Without a tint the system draws its own translucent material.
-    const std::string background =
-        "background:" +
-        (settings.activityBackgroundTint ? cssColour(*settings.activityBackgroundTint)
-                                         : std::string("rgba(40,40,44,0.75)")) +
-        ";";
+    const std::string background = "background:" +
+                                   (settings.activityBackgroundTint ? cssColour(*settings.activityBackgroundTint)
+                                                                    : std::string("rgba(40,40,44,0.75)")) +
+                                   ";";
     return framed("lock-screen", "Lock screen", "lock-screen", background, lockScreenSize(), settings.widgetURL,
                   renderHTML(view, options), /*onWallpaper=*/true);
 }
@@ -126,16 +133,16 @@ std::string expandedIslandFrame(const ui::Element& leading, const ui::Element& t
 
 std::string compactIslandFrame(const ui::Element& leading, const ui::Element& trailing, const IslandSettings& settings,
                                const HTMLRenderOptions& options) {
-    return framed("compact-island", "Dynamic Island, compact leading and trailing", "island compact",
-                  keyline(settings), {0, 37, std::nullopt}, settings.widgetURL,
+    return framed("compact-island", "Dynamic Island, compact leading and trailing", "island compact", keyline(settings),
+                  {0, 37, std::nullopt}, settings.widgetURL,
                   region("leading", leading, options, ui::Alignment::leading) + "<div class=\"sensor-gap\"></div>" +
                       region("trailing", trailing, options, ui::Alignment::trailing));
 }
 
 std::string minimalIslandFrame(const ui::Element& minimal, const IslandSettings& settings,
                                const HTMLRenderOptions& options) {
-    return framed("minimal-island", "Dynamic Island, minimal", "island minimal", keyline(settings), {37, 37, std::nullopt},
-                  settings.widgetURL, renderHTML(minimal, options));
+    return framed("minimal-island", "Dynamic Island, minimal", "island minimal", keyline(settings),
+                  {37, 37, std::nullopt}, settings.widgetURL, renderHTML(minimal, options));
 }
 
 }  // namespace tarnwell::host

@@ -12,30 +12,36 @@ using ui::Alignment;
 
 std::string_view horizontalPlace(Alignment a) {
     switch (a) {
-        case Alignment::topLeading:
-        case Alignment::leading:
-        case Alignment::bottomLeading: return "start";
-        case Alignment::topTrailing:
-        case Alignment::trailing:
-        case Alignment::bottomTrailing: return "end";
-        case Alignment::top:
-        case Alignment::center:
-        case Alignment::bottom: return "center";
+    case Alignment::topLeading:
+    case Alignment::leading:
+    case Alignment::bottomLeading:
+        return "start";
+    case Alignment::topTrailing:
+    case Alignment::trailing:
+    case Alignment::bottomTrailing:
+        return "end";
+    case Alignment::top:
+    case Alignment::center:
+    case Alignment::bottom:
+        return "center";
     }
     return "center";
 }
 
 std::string_view verticalPlace(Alignment a) {
     switch (a) {
-        case Alignment::topLeading:
-        case Alignment::top:
-        case Alignment::topTrailing: return "start";
-        case Alignment::bottomLeading:
-        case Alignment::bottom:
-        case Alignment::bottomTrailing: return "end";
-        case Alignment::leading:
-        case Alignment::center:
-        case Alignment::trailing: return "center";
+    case Alignment::topLeading:
+    case Alignment::top:
+    case Alignment::topTrailing:
+        return "start";
+    case Alignment::bottomLeading:
+    case Alignment::bottom:
+    case Alignment::bottomTrailing:
+        return "end";
+    case Alignment::leading:
+    case Alignment::center:
+    case Alignment::trailing:
+        return "center";
     }
     return "center";
 }
@@ -43,22 +49,21 @@ std::string_view verticalPlace(Alignment a) {
 std::string placementStyle(const Box& box, Placement placement) {
     const std::string cap = box.widthCap ? "max-width:" + px(*box.widthCap) + ";" : "";
     switch (placement.arrangement) {
-        case Arrangement::row:
-            return std::string(box.greed.horizontal                     ? "flex:1 1 0px;" + cap
-                               : box.fixedWidth || !box.truncates ? "flex:0 0 auto;"
-                                                                  : "flex:0 1 auto;") +
-                   (box.greed.vertical ? "align-self:stretch;" : "");
-        case Arrangement::column:
-            return std::string(box.greed.vertical ? "flex:1 1 0px;" : "flex:0 0 auto;") +
-                   (box.greed.horizontal ? "width:100%;" + cap : "max-width:100%;");
-        case Arrangement::layers:
-            // A box that fills the cell takes its whole size, within its own bounds, and is placed
-            // by the alignment where those bounds leave room.
-            return "grid-area:1/1;position:relative;justify-self:" +
-                   std::string(horizontalPlace(placement.alignment)) + ";align-self:" +
-                   std::string(verticalPlace(placement.alignment)) + ";" +
-                   (box.greed.horizontal ? "width:100%;" + cap : "max-width:100%;") +
-                   (box.greed.vertical ? "height:100%;" : "");
+    case Arrangement::row:
+        return std::string(box.greed.horizontal               ? "flex:1 1 0px;" + cap
+                           : box.fixedWidth || !box.truncates ? "flex:0 0 auto;"
+                                                              : "flex:0 1 auto;") +
+               (box.greed.vertical ? "align-self:stretch;" : "");
+    case Arrangement::column:
+        return std::string(box.greed.vertical ? "flex:1 1 0px;" : "flex:0 0 auto;") +
+               (box.greed.horizontal ? "width:100%;" + cap : "max-width:100%;");
+    case Arrangement::layers:
+        // A box that fills the cell takes its whole size, within its own bounds, and is placed
+        // by the alignment where those bounds leave room.
+        return "grid-area:1/1;position:relative;justify-self:" + std::string(horizontalPlace(placement.alignment)) +
+               ";align-self:" + std::string(verticalPlace(placement.alignment)) + ";" +
+               (box.greed.horizontal ? "width:100%;" + cap : "max-width:100%;") +
+               (box.greed.vertical ? "height:100%;" : "");
     }
     return "";
 }

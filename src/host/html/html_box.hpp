@@ -55,7 +55,6 @@ std::string dateAttribute(std::string_view name, platform::Date date);
 std::string serialize(const Box& box, Placement placement);
 
 // A box of one grid cell around `inner`, which it places by `alignment` unless it fills the cell.
-Box wrapper(const Box& inner, std::string classes, std::string style,
-            ui::Alignment alignment = ui::Alignment::center);
+Box wrapper(const Box& inner, std::string classes, std::string style, ui::Alignment alignment = ui::Alignment::center);
 
 }  // namespace tarnwell::host

@@ -11,7 +11,8 @@ std::string escapeHTML(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(INT32_MAX)));
+    const auto length =
+        static_cast<std::int32_t>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(INT32_MAX)));
     std::int32_t at = 0;
     while (at < length) {
         const std::int32_t start = at;
@@ -23,12 +24,23 @@ std::string escapeHTML(std::string_view text) {
             continue;
         }
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out.append(text.data() + start, static_cast<std::size_t>(at - start));
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out.append(text.data() + start, static_cast<std::size_t>(at - start));
         }
     }
     return out;

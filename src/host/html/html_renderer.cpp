@@ -78,24 +78,23 @@ private:
             return box;
         };
         const platform::Date now = options_.now;
-        return std::visit(platform::Overloaded{
-                              [](const Empty&) { return emptyBox(); },
-                              [&](const VStack& stack) { return holding(vstackBox(stack)); },
-                              [&](const HStack& stack) { return holding(hstackBox(stack)); },
-                              [&](const ZStack& stack) { return holding(zstackBox(stack)); },
-                              [&](const SizeReader& reader) { return holding(sizeReaderBox(reader)); },
-                              [&](const Spacer& spacer) { return spacerBox(spacer, parent); },
-                              [&](const Text& text) { return textBox(text, environment); },
-                              [&](const TimerText& timer) { return timerBox(timer, environment, now); },
-                              [&](const TimerProgress& progress) { return progressBox(progress, environment, now); },
-                              [&](const Image& image) {
-                                  return imageBox(image, element.modifiers, environment, options_);
-                              },
-                              [](const Shape& shape) { return shapeBox(shape); },
-                              [&](const Button& button) { return holding(buttonBox(button, environment, options_)); },
-                              [&](const Link& link) { return holding(linkBox(link)); },
-                          },
-                          element.content);
+        return std::visit(
+            platform::Overloaded{
+                [](const Empty&) { return emptyBox(); },
+                [&](const VStack& stack) { return holding(vstackBox(stack)); },
+                [&](const HStack& stack) { return holding(hstackBox(stack)); },
+                [&](const ZStack& stack) { return holding(zstackBox(stack)); },
+                [&](const SizeReader& reader) { return holding(sizeReaderBox(reader)); },
+                [&](const Spacer& spacer) { return spacerBox(spacer, parent); },
+                [&](const Text& text) { return textBox(text, environment); },
+                [&](const TimerText& timer) { return timerBox(timer, environment, now); },
+                [&](const TimerProgress& progress) { return progressBox(progress, environment, now); },
+                [&](const Image& image) { return imageBox(image, element.modifiers, environment, options_); },
+                [](const Shape& shape) { return shapeBox(shape); },
+                [&](const Button& button) { return holding(buttonBox(button, environment, options_)); },
+                [&](const Link& link) { return holding(linkBox(link)); },
+            },
+            element.content);
     }
 
     // `inner` wrapped by the modifier; `around` is the environment the modifier sits in.

@@ -25,7 +25,9 @@ std::string brightnessFilter(double amount, std::string& id) {
 
 }  // namespace
 
-Box clippedBox(const Box& inner, const ui::Clipped&) { return wrapper(inner, "clipped", "overflow:hidden;"); }
+Box clippedBox(const Box& inner, const ui::Clipped&) {
+    return wrapper(inner, "clipped", "overflow:hidden;");
+}
 
 Box grayscaleBox(const Box& inner, const ui::Grayscale& grayscale) {
     const double amount = usable(grayscale.amount) ? std::clamp(grayscale.amount, 0.0, 1.0) : 0;

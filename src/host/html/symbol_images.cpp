@@ -6,10 +6,14 @@ namespace {
 
 std::string_view strokeWidth(ui::Font::Weight weight) {
     switch (weight) {
-        case ui::Font::Weight::regular: return "1.9";
-        case ui::Font::Weight::medium: return "2.2";
-        case ui::Font::Weight::semibold: return "2.5";
-        case ui::Font::Weight::bold: return "2.9";
+    case ui::Font::Weight::regular:
+        return "1.9";
+    case ui::Font::Weight::medium:
+        return "2.2";
+    case ui::Font::Weight::semibold:
+        return "2.5";
+    case ui::Font::Weight::bold:
+        return "2.9";
     }
     return "1.9";
 }
@@ -23,7 +27,8 @@ std::string_view pathOf(std::string_view name) {
 }  // namespace
 
 std::string symbolSVG(std::string_view name, ui::Font::Weight weight) {
-    return std::string(R"(<svg class="symbol-glyph" viewBox="0 0 24 24" width="1em" height="1em" aria-hidden="true">)") +
+    return std::string(
+               R"(<svg class="symbol-glyph" viewBox="0 0 24 24" width="1em" height="1em" aria-hidden="true">)") +
            R"(<path d=")" + std::string(pathOf(name)) + R"(" fill="none" stroke="currentColor" stroke-width=")" +
            std::string(strokeWidth(weight)) + R"(" stroke-linecap="round" stroke-linejoin="round"/></svg>)";
 }

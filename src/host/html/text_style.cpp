@@ -14,19 +14,26 @@ using namespace ui;
 
 std::string_view textAlign(TextAlignment a) {
     switch (a) {
-        case TextAlignment::leading: return "start";
-        case TextAlignment::center: return "center";
-        case TextAlignment::trailing: return "end";
+    case TextAlignment::leading:
+        return "start";
+    case TextAlignment::center:
+        return "center";
+    case TextAlignment::trailing:
+        return "end";
     }
     return "start";
 }
 
 std::string_view fontWeight(Font::Weight w) {
     switch (w) {
-        case Font::Weight::regular: return "400";
-        case Font::Weight::medium: return "500";
-        case Font::Weight::semibold: return "600";
-        case Font::Weight::bold: return "700";
+    case Font::Weight::regular:
+        return "400";
+    case Font::Weight::medium:
+        return "500";
+    case Font::Weight::semibold:
+        return "600";
+    case Font::Weight::bold:
+        return "700";
     }
     return "400";
 }
@@ -75,9 +82,9 @@ std::string fontStyle(const TextEnvironment& environment) {
     const Font& font = environment.font;
     // The condensed face is bold by itself; every other name falls back to the system font.
     const bool condensed = font.name == "DINCondensed-Bold";
-    std::string style = condensed ? "font-family:var(--condensed-font);font-weight:700;"
-                                  : "font-family:var(--system-font);font-weight:" +
-                                        std::string(fontWeight(font.weight)) + ";";
+    std::string style =
+        condensed ? "font-family:var(--condensed-font);font-weight:700;"
+                  : "font-family:var(--system-font);font-weight:" + std::string(fontWeight(font.weight)) + ";";
     const double size = usable(font.size) ? std::max(font.size, 0.0) : 17;
     style += "font-size:" + px(size) + ";";
     if (usable(environment.tracking) && environment.tracking != 0) {
@@ -85,8 +92,8 @@ std::string fontStyle(const TextEnvironment& environment) {
     }
     // Line spacing adds to the font's own line height; a line is never lower than the font's size.
     const double lineSpacing = usable(environment.lineSpacing) ? environment.lineSpacing : 0;
-    style += "line-height:max(1em," + (lineSpacing == 0 ? std::string("1.2em") : "calc(1.2em + " + px(lineSpacing) + ")") +
-             ");";
+    style += "line-height:max(1em," +
+             (lineSpacing == 0 ? std::string("1.2em") : "calc(1.2em + " + px(lineSpacing) + ")") + ");";
     if (environment.monospacedDigit) style += "font-variant-numeric:tabular-nums;";
     if (environment.alignment != TextAlignment::leading) {
         style += "text-align:" + std::string(textAlign(environment.alignment)) + ";";

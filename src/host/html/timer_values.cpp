@@ -9,7 +9,9 @@ namespace tarnwell::host {
 namespace {
 
 // `now` held within start...end; a range that ends before it starts is empty at its start.
-double heldWithin(double now, double start, double end) { return std::clamp(now, start, std::max(start, end)); }
+double heldWithin(double now, double start, double end) {
+    return std::clamp(now, start, std::max(start, end));
+}
 
 std::string twoDigits(std::int64_t value) {
     std::string digits = value < 10 ? "0" : "";

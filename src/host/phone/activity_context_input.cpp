@@ -10,7 +10,8 @@ HostResult<ActivityContext> readActivityContext(const std::string& stateFile,
                                                 std::istream& standardInput) {
     HostResult<WorkoutActivityState> state = readRecord<WorkoutActivityState>(stateFile, standardInput);
     if (!state) return state.error();
-    if (!attributesFile) return ActivityContext{NativeWorkoutActivityAttributes::from(*state), std::move(*state), stale};
+    if (!attributesFile)
+        return ActivityContext{NativeWorkoutActivityAttributes::from(*state), std::move(*state), stale};
     HostResult<NativeWorkoutActivityAttributes> attributes =
         readRecord<NativeWorkoutActivityAttributes>(*attributesFile, standardInput);
     if (!attributes) return attributes.error();

@@ -27,9 +27,9 @@ std::vector<std::string> activityFrames(const ActivityContext& context, Activity
     }
     // The phone shows both compact presentations together, either side of the sensor.
     if (shows(ActivityPresentation::compactLeading) || shows(ActivityPresentation::compactTrailing)) {
-        frames.push_back(compactIslandFrame(shows(ActivityPresentation::compactLeading) ? island.compactLeading : ui::Element{},
-                                            shows(ActivityPresentation::compactTrailing) ? island.compactTrailing : ui::Element{},
-                                            settings, options));
+        frames.push_back(compactIslandFrame(
+            shows(ActivityPresentation::compactLeading) ? island.compactLeading : ui::Element{},
+            shows(ActivityPresentation::compactTrailing) ? island.compactTrailing : ui::Element{}, settings, options));
     }
     if (shows(ActivityPresentation::minimal)) frames.push_back(minimalIslandFrame(island.minimal, settings, options));
     return frames;

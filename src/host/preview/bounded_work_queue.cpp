@@ -43,6 +43,8 @@ void BoundedWorkQueue::work() {
     }
 }
 
-std::size_t workersForThisMachine() { return std::max(2u, std::thread::hardware_concurrency()); }
+std::size_t workersForThisMachine() {
+    return std::max(2u, std::thread::hardware_concurrency());
+}
 
 }  // namespace tarnwell::host

@@ -38,9 +38,9 @@ std::optional<PreviewResponse> GalleryCache::find(const std::string& key, const 
 }
 
 void GalleryCache::keep(const std::string& key, std::vector<FileStamp> stamps, const PreviewResponse& page) {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const bool recent = std::any_of(stamps.begin(), stamps.end(), [now](const FileStamp& stamp) {
         return stamp.exists && (now - stamp.modified < untrustedAge || now - stamp.statusChanged < untrustedAge);
     });

@@ -25,23 +25,33 @@ constexpr std::chrono::milliseconds longestWait{1000};
 
 std::string_view reasonPhrase(int status) {
     switch (status) {
-        case 400: return "Bad Request";
-        case 403: return "Forbidden";
-        case 408: return "Request Timeout";
-        case 413: return "Content Too Large";
-        case 421: return "Misdirected Request";
-        case 431: return "Request Header Fields Too Large";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 503: return "Service Unavailable";
-        case 505: return "HTTP Version Not Supported";
-        default: return "Error";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Content Too Large";
+    case 421:
+        return "Misdirected Request";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 503:
+        return "Service Unavailable";
+    case 505:
+        return "HTTP Version Not Supported";
+    default:
+        return "Error";
     }
 }
 
 void sendWithoutWaiting(int socket, std::string_view bytes) {
-    while (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == EINTR) {
-    }
+    while (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == EINTR) {}
 }
 
 }  // namespace
@@ -111,8 +121,8 @@ bool ConnectionLoop::run(int listener) {
         workers_ = &workers;
         std::array<epoll_event, 64> events{};
         while (!stopping_) {
-            const int count = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()),
-                                           millisecondsToNextDeadline());
+            const int count =
+                ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), millisecondsToNextDeadline());
             if (count < 0 && errno != EINTR) {
                 served = false;
                 break;

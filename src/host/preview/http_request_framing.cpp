@@ -11,7 +11,9 @@ constexpr std::string_view headEnd = "\r\n\r\n";
 // A chunk's size line: the size in hexadecimal and any extensions.
 constexpr std::size_t longestSizeLine = 256;
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string lowercase(std::string_view text) {
     std::string result(text);
@@ -20,9 +22,8 @@ std::string lowercase(std::string_view text) {
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lowered(x) == lowered(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
 }
 
 bool isTokenCharacter(char c) {
@@ -30,7 +31,9 @@ bool isTokenCharacter(char c) {
            std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
-bool isToken(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), isTokenCharacter); }
+bool isToken(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
+}
 
 // Control characters other than the tab, which a field value may hold.
 bool isControl(char c) {
@@ -86,12 +89,12 @@ std::optional<RequestHead> parseHead(std::string_view head, int& status) {
             first = false;
             const std::size_t space1 = line.find(' ');
             const std::size_t space2 = space1 == std::string_view::npos ? space1 : line.find(' ', space1 + 1);
-            if (space2 == std::string_view::npos || line.find(' ', space2 + 1) != std::string_view::npos) return std::nullopt;
+            if (space2 == std::string_view::npos || line.find(' ', space2 + 1) != std::string_view::npos)
+                return std::nullopt;
             parsed.method = line.substr(0, space1);
             parsed.target = line.substr(space1 + 1, space2 - space1 - 1);
             parsed.version = line.substr(space2 + 1);
-            if (!isToken(parsed.method) || parsed.target.empty() ||
-                parsed.target.find('\t') != std::string::npos) {
+            if (!isToken(parsed.method) || parsed.target.empty() || parsed.target.find('\t') != std::string::npos) {
                 return std::nullopt;
             }
             if (parsed.version != "HTTP/1.1" && parsed.version != "HTTP/1.0") {
@@ -152,7 +155,8 @@ Framing RequestFramer::frame(std::string_view received) {
             chunkAt_ = headLength_;
         } else if (lengths == 1) {
             const std::string_view length = *parsed->value("content-length");
-            if (length.empty() || !std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            if (length.empty() ||
+                !std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 return refusal(400, "a length that is not a number");
             }
             // Digits past the limit's count make it too long without any arithmetic that could overflow.
@@ -187,7 +191,8 @@ Framing RequestFramer::frameChunks(std::string_view received) {
         if (inTrailer_) {
             // Trailer fields are not accepted: the last chunk is followed by the empty line.
             if (received.size() < chunkAt_ + lineEnd.size()) return {};
-            if (received.substr(chunkAt_, lineEnd.size()) != lineEnd) return refusal(400, "trailer fields after a chunked body");
+            if (received.substr(chunkAt_, lineEnd.size()) != lineEnd)
+                return refusal(400, "trailer fields after a chunked body");
             return completeAt(chunkAt_ + lineEnd.size());
         }
         const std::size_t lineStop = received.find(lineEnd, chunkAt_);
@@ -216,7 +221,8 @@ Framing RequestFramer::frameChunks(std::string_view received) {
             continue;
         }
         if (received.size() < dataAt + size + lineEnd.size()) return {};
-        if (received.substr(dataAt + size, lineEnd.size()) != lineEnd) return refusal(400, "a chunk longer than its size");
+        if (received.substr(dataAt + size, lineEnd.size()) != lineEnd)
+            return refusal(400, "a chunk longer than its size");
         decoded_ += size;
         chunkAt_ = dataAt + size + lineEnd.size();
     }

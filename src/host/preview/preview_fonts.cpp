@@ -39,8 +39,8 @@ std::string fontFaceCSS(FontSource source) {
         } else if (const std::optional<std::string> bytes = platform::readWholeFile(fontPath(font.name, font.path))) {
             sources = "url(\"data:font/ttf;base64," + platform::base64Encoded(*bytes) + "\") format(\"truetype\"), ";
         }
-        css += "@font-face { font-family: \"" + std::string(font.family) + "\"; font-weight: " +
-               std::string(font.weights) + "; font-display: block; src: " + sources + "local(\"" +
+        css += "@font-face { font-family: \"" + std::string(font.family) +
+               "\"; font-weight: " + std::string(font.weights) + "; font-display: block; src: " + sources + "local(\"" +
                std::string(font.local) + "\"); }\n";
     }
     return css;

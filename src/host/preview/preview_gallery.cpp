@@ -1,9 +1,9 @@
 #include "host/preview/preview_gallery.hpp"
 
+#include "container/shared_container.hpp"
+#include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/today_preview.hpp"
-#include "host/phone/today_request.hpp"
-#include "container/shared_container.hpp"
 
 namespace tarnwell::host {
 
@@ -20,8 +20,9 @@ PreviewSection todaySection(const platform::Environment& environment, const HTML
     section.title = "Today widget: timeline";
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
     // The page names no folder of the machine, only where the file lies within the containers.
-    section.note = snapshot ? "From " + containedPath(*snapshot, environment) + " in the containers folder, read at this request."
-                            : "The bundle names no application group, so the widget has no snapshot file.";
+    section.note =
+        snapshot ? "From " + containedPath(*snapshot, environment) + " in the containers folder, read at this request."
+                 : "The bundle names no application group, so the widget has no snapshot file.";
     section.items = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment),
                                       {platform::WidgetFamily::systemSmall, platform::WidgetFamily::systemMedium},
                                       environment, options);

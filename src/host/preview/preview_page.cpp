@@ -29,8 +29,8 @@ std::string itemHTML(const PreviewItem& item) {
 std::string stylesHTML(const PreviewPage& page) {
     // Served, the page holds no style element of its own: its policy allows stylesheets by origin only.
     if (page.assets == AssetSource::served) {
-        return "<link rel=\"stylesheet\" href=\"" + std::string(previewFontsPath) + "\"><link rel=\"stylesheet\" href=\"" +
-               std::string(previewStylesheetPath) + "\">";
+        return "<link rel=\"stylesheet\" href=\"" + std::string(previewFontsPath) +
+               "\"><link rel=\"stylesheet\" href=\"" + std::string(previewStylesheetPath) + "\">";
     }
     return "<style>" + fontFaceCSS(page.fonts) + "\n" + std::string(previewStylesheet()) + "</style>";
 }

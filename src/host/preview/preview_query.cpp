@@ -11,6 +11,8 @@ std::variant<std::optional<platform::Date>, std::string> previewNow(const std::o
     return asked;
 }
 
-bool previewFlag(std::string_view value) { return value == "1" || value == "true" || value == "on"; }
+bool previewFlag(std::string_view value) {
+    return value == "1" || value == "true" || value == "on";
+}
 
 }  // namespace tarnwell::host

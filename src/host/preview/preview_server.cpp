@@ -1,10 +1,11 @@
 #include "host/preview/preview_server.hpp"
 
+#include "container/shared_container.hpp"
 #include "host/html/bundle_image.hpp"
 #include "host/html/date_label.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
-#include "container/shared_container.hpp"
+#include "host/phone/time_argument.hpp"
 #include "host/preview/gallery_cache.hpp"
 #include "host/preview/preview_assets.hpp"
 #include "host/preview/preview_fonts.hpp"
@@ -12,7 +13,6 @@
 #include "host/preview/preview_page.hpp"
 #include "host/preview/preview_query.hpp"
 #include "host/preview/render_options.hpp"
-#include "host/phone/time_argument.hpp"
 #include "platform/file_read.hpp"
 
 #include <dlfcn.h>
@@ -24,7 +24,8 @@ namespace tarnwell::host {
 namespace {
 
 PreviewResponse fileResponse(const std::optional<std::string>& bytes, const char* contentType, const char* missing) {
-    return bytes ? PreviewResponse{200, contentType, *bytes} : PreviewResponse{404, "text/plain; charset=utf-8", missing};
+    return bytes ? PreviewResponse{200, contentType, *bytes}
+                 : PreviewResponse{404, "text/plain; charset=utf-8", missing};
 }
 
 // The HTTP module, loaded once and kept for the life of the process: the libraries it brings may
@@ -40,8 +41,8 @@ MakePreviewTransport loadTransportModule(std::optional<std::string>& problem) {
         if (module != nullptr) make = reinterpret_cast<MakePreviewTransport>(dlsym(module, makePreviewTransportSymbol));
         if (make == nullptr) {
             const char* error = dlerror();
-            loadError = std::string("the preview's HTTP module cannot be loaded: ") +
-                        (error != nullptr ? error : path.c_str());
+            loadError =
+                std::string("the preview's HTTP module cannot be loaded: ") + (error != nullptr ? error : path.c_str());
         }
     }
     if (make == nullptr) problem = loadError;
@@ -143,14 +144,18 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
 
 PreviewServer::~PreviewServer() = default;
 
-const std::optional<std::string>& PreviewServer::unavailable() const { return server_->problem; }
+const std::optional<std::string>& PreviewServer::unavailable() const {
+    return server_->problem;
+}
 
 std::optional<int> PreviewServer::bind(int port) {
     if (!server_->transport) return std::nullopt;
     return server_->transport->bind(previewHost, port);
 }
 
-bool PreviewServer::run() { return server_->transport && server_->transport->run(); }
+bool PreviewServer::run() {
+    return server_->transport && server_->transport->run();
+}
 
 void PreviewServer::stop() {
     if (server_->transport) server_->transport->stop();

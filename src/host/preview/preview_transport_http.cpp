@@ -81,9 +81,10 @@ public:
         Get(R"(/fonts/([a-z]+\.ttf))", [&routes](const httplib::Request& request, httplib::Response& response) {
             respond(response, routes.font(request.matches[1].str()));
         });
-        Get(R"(/(preview\.(?:js|css)|fonts\.css))", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.asset(request.matches[1].str()));
-        });
+        Get(R"(/(preview\.(?:js|css)|fonts\.css))",
+            [&routes](const httplib::Request& request, httplib::Response& response) {
+                respond(response, routes.asset(request.matches[1].str()));
+            });
         Post("/intent", [&routes](const httplib::Request& request, httplib::Response& response) {
             respond(response, routes.intent(request.body));
         });

@@ -8,8 +8,7 @@ namespace tarnwell::host {
 
 std::vector<PreviewItem> todayPreviewItems(const std::vector<TodayEntry>& entries,
                                            const std::vector<platform::WidgetFamily>& families,
-                                           const platform::Environment& environment,
-                                           const HTMLRenderOptions& options) {
+                                           const platform::Environment& environment, const HTMLRenderOptions& options) {
     const TodayWidget widget;
     std::vector<PreviewItem> items;
     for (const TodayEntry& entry : entries) {

@@ -14,7 +14,6 @@ namespace tarnwell::host {
 // the widget's content in each family given.
 std::vector<PreviewItem> todayPreviewItems(const std::vector<TodayEntry>& entries,
                                            const std::vector<platform::WidgetFamily>& families,
-                                           const platform::Environment& environment,
-                                           const HTMLRenderOptions& options);
+                                           const platform::Environment& environment, const HTMLRenderOptions& options);
 
 }  // namespace tarnwell::host

@@ -71,7 +71,9 @@ struct Font {
     Design design = Design::standard;
 
     static Font system(double size, Weight weight = Weight::regular) { return {"", size, weight, Design::standard}; }
-    static Font named(std::string name, double size) { return {std::move(name), size, Weight::regular, Design::standard}; }
+    static Font named(std::string name, double size) {
+        return {std::move(name), size, Weight::regular, Design::standard};
+    }
 
     friend bool operator==(const Font&, const Font&) = default;
 };
@@ -345,12 +347,12 @@ struct ContainerBackground {
     friend bool operator==(const ContainerBackground&, const ContainerBackground&) = default;
 };
 
-using Modifier = std::variant<Padding, Frame, FlexibleFrame, RelativeFrame, FixedSize, FontModifier, Foreground, Tint,
-                              Tracking, LineSpacing, LineLimit, MinimumScaleFactor, MonospacedDigit,
-                              MultilineTextAlignment, Background, Clipped, Resizable, ScaledToFill, Grayscale,
-                              Brightness, Opacity, GradientMask, WidgetAccentable, AccentedDesaturated,
-                              EnvironmentLocale, PlainButtonStyle, WidgetURL, ActivityBackgroundTint,
-                              ActivitySystemActionForeground, ContainerBackground>;
+using Modifier =
+    std::variant<Padding, Frame, FlexibleFrame, RelativeFrame, FixedSize, FontModifier, Foreground, Tint, Tracking,
+                 LineSpacing, LineLimit, MinimumScaleFactor, MonospacedDigit, MultilineTextAlignment, Background,
+                 Clipped, Resizable, ScaledToFill, Grayscale, Brightness, Opacity, GradientMask, WidgetAccentable,
+                 AccentedDesaturated, EnvironmentLocale, PlainButtonStyle, WidgetURL, ActivityBackgroundTint,
+                 ActivitySystemActionForeground, ContainerBackground>;
 
 // ---- The tree ------------------------------------------------------------------------------------
 
@@ -367,6 +369,8 @@ struct Element {
     friend bool operator==(const Element&, const Element&) = default;
 };
 
-inline bool operator==(const Background& a, const Background& b) { return a.content == b.content; }
+inline bool operator==(const Background& a, const Background& b) {
+    return a.content == b.content;
+}
 
 }  // namespace tarnwell::ui

@@ -15,64 +15,92 @@ using platform::json::Writer;
 
 Literal name(HorizontalAlignment a) {
     switch (a) {
-        case HorizontalAlignment::leading: return "leading";
-        case HorizontalAlignment::center: return "center";
-        case HorizontalAlignment::trailing: return "trailing";
+    case HorizontalAlignment::leading:
+        return "leading";
+    case HorizontalAlignment::center:
+        return "center";
+    case HorizontalAlignment::trailing:
+        return "trailing";
     }
     return "center";
 }
 
 Literal name(VerticalAlignment a) {
     switch (a) {
-        case VerticalAlignment::top: return "top";
-        case VerticalAlignment::center: return "center";
-        case VerticalAlignment::bottom: return "bottom";
-        case VerticalAlignment::firstTextBaseline: return "firstTextBaseline";
-        case VerticalAlignment::lastTextBaseline: return "lastTextBaseline";
+    case VerticalAlignment::top:
+        return "top";
+    case VerticalAlignment::center:
+        return "center";
+    case VerticalAlignment::bottom:
+        return "bottom";
+    case VerticalAlignment::firstTextBaseline:
+        return "firstTextBaseline";
+    case VerticalAlignment::lastTextBaseline:
+        return "lastTextBaseline";
     }
     return "center";
 }
 
 Literal name(Alignment a) {
     switch (a) {
-        case Alignment::topLeading: return "topLeading";
-        case Alignment::top: return "top";
-        case Alignment::topTrailing: return "topTrailing";
-        case Alignment::leading: return "leading";
-        case Alignment::center: return "center";
-        case Alignment::trailing: return "trailing";
-        case Alignment::bottomLeading: return "bottomLeading";
-        case Alignment::bottom: return "bottom";
-        case Alignment::bottomTrailing: return "bottomTrailing";
+    case Alignment::topLeading:
+        return "topLeading";
+    case Alignment::top:
+        return "top";
+    case Alignment::topTrailing:
+        return "topTrailing";
+    case Alignment::leading:
+        return "leading";
+    case Alignment::center:
+        return "center";
+    case Alignment::trailing:
+        return "trailing";
+    case Alignment::bottomLeading:
+        return "bottomLeading";
+    case Alignment::bottom:
+        return "bottom";
+    case Alignment::bottomTrailing:
+        return "bottomTrailing";
     }
     return "center";
 }
 
 Literal name(TextAlignment a) {
     switch (a) {
-        case TextAlignment::leading: return "leading";
-        case TextAlignment::center: return "center";
-        case TextAlignment::trailing: return "trailing";
+    case TextAlignment::leading:
+        return "leading";
+    case TextAlignment::center:
+        return "center";
+    case TextAlignment::trailing:
+        return "trailing";
     }
     return "leading";
 }
 
 Literal name(Font::Weight w) {
     switch (w) {
-        case Font::Weight::regular: return "regular";
-        case Font::Weight::medium: return "medium";
-        case Font::Weight::semibold: return "semibold";
-        case Font::Weight::bold: return "bold";
+    case Font::Weight::regular:
+        return "regular";
+    case Font::Weight::medium:
+        return "medium";
+    case Font::Weight::semibold:
+        return "semibold";
+    case Font::Weight::bold:
+        return "bold";
     }
     return "regular";
 }
 
 Literal name(Shape::Kind k) {
     switch (k) {
-        case Shape::Kind::capsule: return "capsule";
-        case Shape::Kind::roundedRectangle: return "roundedRectangle";
-        case Shape::Kind::hexagon: return "hexagon";
-        case Shape::Kind::rectangle: return "rectangle";
+    case Shape::Kind::capsule:
+        return "capsule";
+    case Shape::Kind::roundedRectangle:
+        return "roundedRectangle";
+    case Shape::Kind::hexagon:
+        return "hexagon";
+    case Shape::Kind::rectangle:
+        return "rectangle";
     }
     return "rectangle";
 }
@@ -105,57 +133,61 @@ void colour(Writer& w, Literal key, const Colour& c) {
     write(w, c);
 }
 
-void date(Writer& w, Literal key, platform::Date d) { length(w, key, d.secondsSinceReferenceDate); }
+void date(Writer& w, Literal key, platform::Date d) {
+    length(w, key, d.secondsSinceReferenceDate);
+}
 
 void writeContent(Writer& w, const Content& content) {
-    std::visit(platform::Overloaded{
-                   [&](const Empty&) { w.key("kind").string("empty"); },
-                   [&](const VStack& s) {
-                       w.key("kind").string("vstack").key("alignment").string(name(s.alignment));
-                       length(w, "spacing", s.spacing);
-                   },
-                   [&](const HStack& s) {
-                       w.key("kind").string("hstack").key("alignment").string(name(s.alignment));
-                       length(w, "spacing", s.spacing);
-                   },
-                   [&](const ZStack& s) { w.key("kind").string("zstack").key("alignment").string(name(s.alignment)); },
-                   [&](const SizeReader&) { w.key("kind").string("sizeReader"); },
-                   [&](const Spacer& s) {
-                       w.key("kind").string("spacer");
-                       length(w, "minLength", s.minLength);
-                   },
-                   [&](const Text& t) { w.key("kind").string("text").key("text").string(t.text); },
-                   [&](const TimerText& t) {
-                       w.key("kind").string("timer");
-                       date(w, "start", t.start);
-                       date(w, "end", t.end);
-                       w.key("countsDown").boolean(t.countsDown).key("showsHours").boolean(t.showsHours);
-                   },
-                   [&](const TimerProgress& p) {
-                       w.key("kind").string("progress");
-                       date(w, "start", p.start);
-                       date(w, "end", p.end);
-                       w.key("countsDown").boolean(p.countsDown);
-                   },
-                   [&](const Image& i) {
-                       w.key("kind").string("image");
-                       w.key(i.source == Image::Source::symbol ? Literal("systemName") : Literal("name")).string(i.name);
-                   },
-                   [&](const Shape& s) {
-                       w.key("kind").string("shape").key("shape").string(name(s.kind));
-                       colour(w, "fill", s.fill);
-                       if (s.kind == Shape::Kind::roundedRectangle) length(w, "cornerRadius", s.cornerRadius);
-                       if (s.kind == Shape::Kind::roundedRectangle || s.kind == Shape::Kind::capsule) {
-                           w.key("cornerStyle").string(s.cornerStyle == Shape::CornerStyle::continuous ? Literal("continuous")
-                                                                                                      : Literal("circular"));
-                       }
-                   },
-                   [&](const Button& b) {
-                       w.key("kind").string("button").key("intent").string(b.intent).key("payload").string(b.payload);
-                   },
-                   [&](const Link& l) { w.key("kind").string("link").key("url").string(l.url); },
-               },
-               content);
+    std::visit(
+        platform::Overloaded{
+            [&](const Empty&) { w.key("kind").string("empty"); },
+            [&](const VStack& s) {
+                w.key("kind").string("vstack").key("alignment").string(name(s.alignment));
+                length(w, "spacing", s.spacing);
+            },
+            [&](const HStack& s) {
+                w.key("kind").string("hstack").key("alignment").string(name(s.alignment));
+                length(w, "spacing", s.spacing);
+            },
+            [&](const ZStack& s) { w.key("kind").string("zstack").key("alignment").string(name(s.alignment)); },
+            [&](const SizeReader&) { w.key("kind").string("sizeReader"); },
+            [&](const Spacer& s) {
+                w.key("kind").string("spacer");
+                length(w, "minLength", s.minLength);
+            },
+            [&](const Text& t) { w.key("kind").string("text").key("text").string(t.text); },
+            [&](const TimerText& t) {
+                w.key("kind").string("timer");
+                date(w, "start", t.start);
+                date(w, "end", t.end);
+                w.key("countsDown").boolean(t.countsDown).key("showsHours").boolean(t.showsHours);
+            },
+            [&](const TimerProgress& p) {
+                w.key("kind").string("progress");
+                date(w, "start", p.start);
+                date(w, "end", p.end);
+                w.key("countsDown").boolean(p.countsDown);
+            },
+            [&](const Image& i) {
+                w.key("kind").string("image");
+                w.key(i.source == Image::Source::symbol ? Literal("systemName") : Literal("name")).string(i.name);
+            },
+            [&](const Shape& s) {
+                w.key("kind").string("shape").key("shape").string(name(s.kind));
+                colour(w, "fill", s.fill);
+                if (s.kind == Shape::Kind::roundedRectangle) length(w, "cornerRadius", s.cornerRadius);
+                if (s.kind == Shape::Kind::roundedRectangle || s.kind == Shape::Kind::capsule) {
+                    w.key("cornerStyle")
+                        .string(s.cornerStyle == Shape::CornerStyle::continuous ? Literal("continuous")
+                                                                                : Literal("circular"));
+                }
+            },
+            [&](const Button& b) {
+                w.key("kind").string("button").key("intent").string(b.intent).key("payload").string(b.payload);
+            },
+            [&](const Link& l) { w.key("kind").string("link").key("url").string(l.url); },
+        },
+        content);
 }
 
 void writeEdges(Writer& w, Edge edges) {
@@ -163,7 +195,8 @@ void writeEdges(Writer& w, Edge edges) {
     static constexpr struct {
         Edge edge;
         Literal text;
-    } names[] = {{Edge::top, "top"}, {Edge::leading, "leading"}, {Edge::bottom, "bottom"}, {Edge::trailing, "trailing"}};
+    } names[] = {
+        {Edge::top, "top"}, {Edge::leading, "leading"}, {Edge::bottom, "bottom"}, {Edge::trailing, "trailing"}};
     for (const auto& [edge, text] : names) {
         if (contains(edges, edge)) w.string(text);
     }

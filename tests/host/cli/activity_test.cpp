@@ -1,6 +1,6 @@
 #include "activity/workout_activity_widget.hpp"
-#include "platform/ui/element_json.hpp"
 #include "platform/json_writer.hpp"
+#include "platform/ui/element_json.hpp"
 #include "support/activity_phone.hpp"
 #include "support/host_run.hpp"
 

@@ -58,7 +58,8 @@ TEST(Cli, CommandPrintsTheCommandItsPayloadAndKey) {
                             "\n");
 
     // Global options may come before the command, and times may be ISO 8601.
-    const Outcome none = runHost({"--now", "2025-01-31T07:27:30Z", "command", "--state", example, "--action", "completeSet"});
+    const Outcome none =
+        runHost({"--now", "2025-01-31T07:27:30Z", "command", "--state", example, "--action", "completeSet"});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "{\"command\":null,\"payload\":null,\"idempotencyKey\":null}\n");
 }
@@ -92,8 +93,8 @@ TEST(Cli, LinkBuildPrintsTheWorkoutURL) {
     EXPECT_EQ(release.out, "tarnwell://workout?owner=owner-5c2e&editor=" + E + "&scope=" + S + "\n");
 
     // The sandbox when no environment is given; identifiers of either case come out in upper case.
-    const Outcome sandbox = runHost({"link", "build", "--owner", "Ann & Bo", "--editor",
-                                     "9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b", "--scope", S});
+    const Outcome sandbox = runHost(
+        {"link", "build", "--owner", "Ann & Bo", "--editor", "9b1e4f2a-6c3d-4e7f-8a1b-2c3d4e5f6a7b", "--scope", S});
     EXPECT_EQ(sandbox.status, 0) << sandbox.err;
     EXPECT_EQ(sandbox.out,
               "tarnwell-kestrel-sandbox://workout?owner=Ann%20%26%20Bo&editor=" + E + "&scope=" + S + "\n");

@@ -38,8 +38,9 @@ class IntentCommand : public ::testing::Test {
 protected:
     HostOutcome run(std::vector<std::string> arguments, const std::string& input = "",
                     const std::string& locale = "en") const {
-        const std::vector<std::string> global = {"--bundle", testing::sourcePath("src/text/resources").string(),
-                                                 "--containers", containers.path().string(), "--locale", locale};
+        const std::vector<std::string> global = {"--bundle",     testing::sourcePath("src/text/resources").string(),
+                                                 "--containers", containers.path().string(),
+                                                 "--locale",     locale};
         arguments.insert(arguments.begin(), global.begin(), global.end());
         return testing::runHost(arguments, input);
     }

@@ -16,9 +16,9 @@ const std::string exampleContainers = testing::sourcePath("examples/containers")
 TEST(RenderCommand, TodayTimelineAsAPageThatStandsAlone) {
     const testing::TemporaryFolder folder;
     const std::string output = (folder.path() / "today.html").string();
-    const auto outcome = runHost({"--containers", exampleContainers, "--now", "2026-01-05T10:00:00Z", "--time-zone",
-                                  "UTC", "render", "today", "timeline", "--family", "small", "--format", "html",
-                                  "--output", output});
+    const auto outcome =
+        runHost({"--containers", exampleContainers, "--now", "2026-01-05T10:00:00Z", "--time-zone", "UTC", "render",
+                 "today", "timeline", "--family", "small", "--format", "html", "--output", output});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::string page = testing::readFile(output);
     for (const std::string_view fragment :
@@ -45,8 +45,8 @@ TEST(RenderCommand, ActivityPresentationsWithTheirButtonsAnswered) {
           R"(role="timer" aria-label="Rest remaining")", ">0:41</div>"}) {
         EXPECT_NE(all.out.find(fragment), std::string::npos) << fragment;
     }
-    const auto minimal = runHost({"--now", "760001250", "render", "activity", "--state", state, "--stale",
-                                  "--presentation", "minimal"});
+    const auto minimal =
+        runHost({"--now", "760001250", "render", "activity", "--state", state, "--stale", "--presentation", "minimal"});
     ASSERT_EQ(minimal.status, 0) << minimal.err;
     EXPECT_NE(minimal.out.find(R"(aria-label="Workout in progress")"), std::string::npos);
     EXPECT_EQ(minimal.out.find(R"(data-presentation="lock-screen")"), std::string::npos);

@@ -18,7 +18,8 @@ TEST(SchemaCommand, PrintsEachDocumentsSchemaOnOneLine) {
 }
 
 TEST(SchemaCommand, KnowsOnlyTheFourDocuments) {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"schema", "day"}, std::vector<std::string>{"schema"}}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"schema", "day"}, std::vector<std::string>{"schema"}}) {
         const testing::HostOutcome outcome = runHost(arguments);
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.out, "");

@@ -19,9 +19,7 @@ const std::string tables[] = {"CapturedOutputs.strings", "Localizable.strings"};
 struct Bundle {
     testing::TemporaryFolder folder;
 
-    Bundle() {
-        std::filesystem::copy(shippedTables, folder.path(), std::filesystem::copy_options::recursive);
-    }
+    Bundle() { std::filesystem::copy(shippedTables, folder.path(), std::filesystem::copy_options::recursive); }
     std::string path() const { return folder.path().string(); }
     std::string table(const std::string& language, const std::string& file) const {
         return testing::readFile(folder.path() / (language + ".lproj") / file);
@@ -56,8 +54,8 @@ TEST(StringsExchangeCommands, ExportThenImportLeavesEveryTableByteForByte) {
 TEST(StringsExchangeCommands, ExportWritesToAFileWhenAsked) {
     const testing::TemporaryFolder work;
     const std::string file = (work.path() / "fr.xlf").string();
-    const testing::HostOutcome outcome = runHost(
-        {"--bundle", shippedTables.string(), "strings", "export", "--language", "fr", "--output", file});
+    const testing::HostOutcome outcome =
+        runHost({"--bundle", shippedTables.string(), "strings", "export", "--language", "fr", "--output", file});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(testing::readFile(file), exported(shippedTables.string(), "fr"));
@@ -79,18 +77,24 @@ TEST(StringsExchangeCommands, RefusesAPlaceholderThatIsSwappedOrMissingNamingThe
         std::string document;
         std::string error;
     };
-    const std::string weighted = R"(<target state="translated"><ph id="1" ctype="x-text">%@</ph> <ph id="2" ctype="x-text">%@</ph> × <ph id="3" ctype="x-integer">%lld</ph></target>)";
+    const std::string weighted =
+        R"(<target state="translated"><ph id="1" ctype="x-text">%@</ph> <ph id="2" ctype="x-text">%@</ph> × <ph id="3" ctype="x-integer">%lld</ph></target>)";
     const Case cases[] = {
         {"swapped",
          replacedAfter(xliff, R"(id="captured.weighted")", weighted,
                        R"(<target><ph id="3">%lld</ph> × <ph id="1">%@</ph> <ph id="2">%@</ph></target>)"),
-         "captured.weighted: placeholder 1 (%lld) takes argument 1 as a whole number (%lld), the English text as a text (%@)\n"},
-        {"missing", replacedAfter(xliff, R"(<target state="translated">Satz)", R"( von <ph id="2" ctype="x-integer">%lld</ph>)", ""),
+         "captured.weighted: placeholder 1 (%lld) takes argument 1 as a whole number (%lld), the English text as a "
+         "text (%@)\n"},
+        {"missing",
+         replacedAfter(xliff, R"(<target state="translated">Satz)", R"( von <ph id="2" ctype="x-integer">%lld</ph>)",
+                       ""),
          "captured.set: the translation has 1 placeholders, the English text 2\n"},
         {"typed as text",
-         replacedAfter(xliff, R"(id="WEEK %lld OF %lld")", R"(<target state="translated">WOCHE <ph id="1" ctype="x-integer">%lld</ph>)",
+         replacedAfter(xliff, R"(id="WEEK %lld OF %lld")",
+                       R"(<target state="translated">WOCHE <ph id="1" ctype="x-integer">%lld</ph>)",
                        "<target>WOCHE %@"),
-         "WEEK %lld OF %lld: placeholder 1 (%@) takes argument 1 as a text (%@), the English text as a whole number (%lld)\n"},
+         "WEEK %lld OF %lld: placeholder 1 (%@) takes argument 1 as a text (%@), the English text as a whole number "
+         "(%lld)\n"},
     };
     for (const Case& c : cases) {
         Bundle bundle;
@@ -113,8 +117,8 @@ TEST(StringsExchangeCommands, RefusesFilesThatWouldWriteOutsideTheLanguageFolder
         std::string error;
     };
     const Case cases[] = {
-        {replacedAfter(replacedAfter(xliff, "<file", R"(target-language="de")", R"(target-language="../../x")"), "</file>",
-                       R"(target-language="de")", R"(target-language="../../x")"),
+        {replacedAfter(replacedAfter(xliff, "<file", R"(target-language="de")", R"(target-language="../../x")"),
+                       "</file>", R"(target-language="de")", R"(target-language="../../x")"),
          "../../x: not a language code"},
         {replacedAfter(xliff, "<file", R"(original="CapturedOutputs.strings")", R"(original="../Info.plist")"),
          "../Info.plist: not one of the translated tables"},
@@ -134,8 +138,11 @@ TEST(StringsExchangeCommands, RefusesFilesThatWouldWriteOutsideTheLanguageFolder
 TEST(StringsExchangeCommands, ExportNeedsAPlainLanguageAndTheEnglishTables) {
     const testing::TemporaryFolder empty;
     EXPECT_EQ(runHost({"--bundle", shippedTables.string(), "strings", "export", "--language", "../de"}).status, 2);
-    EXPECT_EQ(runHost({"--bundle", shippedTables.string(), "strings", "export", "--language", "de", "--format", "po"}).status, 2);
-    const testing::HostOutcome outcome = runHost({"--bundle", empty.path().string(), "strings", "export", "--language", "de"});
+    EXPECT_EQ(
+        runHost({"--bundle", shippedTables.string(), "strings", "export", "--language", "de", "--format", "po"}).status,
+        2);
+    const testing::HostOutcome outcome =
+        runHost({"--bundle", empty.path().string(), "strings", "export", "--language", "de"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.err.find("no English tables"), std::string::npos) << outcome.err;
 }

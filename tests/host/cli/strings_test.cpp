@@ -1,6 +1,6 @@
 #include "support/files.hpp"
-#include "support/temporary_folder.hpp"
 #include "support/host_run.hpp"
+#include "support/temporary_folder.hpp"
 #include "text/captured_outputs.hpp"
 
 #include <gmock/gmock.h>

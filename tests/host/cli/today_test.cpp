@@ -44,9 +44,9 @@ TEST(TodayCommand, PreviewSnapshotShowsTheSampleAndPlaceholderNeedsNoFile) {
 TEST(TodayCommand, DemoContainerWritesAValidWeekAroundToday) {
     const tarnwell::testing::ExtensionFolders folders;
     const std::string root = (folders.folder.path() / "demo").string();
-    const auto written = runHost({"--bundle", folders.environment.mainBundlePath.string(), "--now",
-                                  "2026-03-28T09:00:00+01:00", "--time-zone", "Europe/Berlin", "today",
-                                  "demo-container", root});
+    const auto written =
+        runHost({"--bundle", folders.environment.mainBundlePath.string(), "--now", "2026-03-28T09:00:00+01:00",
+                 "--time-zone", "Europe/Berlin", "today", "demo-container", root});
     ASSERT_EQ(written.status, 0) << written.err;
     const std::string snapshot = root + "/group.com.tarnwell.app/TarnwellNative/TodayWidget.json";
     EXPECT_EQ(runHost({"validate", "snapshot", snapshot}).out, "ok\n");
@@ -63,8 +63,8 @@ TEST(TodayCommand, RefusesUnknownZonesAndRequests) {
 
 TEST(HostEnvironment, LocaleFromPOSIXSettings) {
     const std::tuple<const char*, const char*, std::string> cases[] = {
-        {nullptr, nullptr, "en"},          {"", "de_DE.UTF-8", "de_DE"}, {"fr_FR.UTF-8@euro", "de_DE", "fr_FR"},
-        {"C", "de_DE.UTF-8", "en"},        {"POSIX", nullptr, "en"},     {nullptr, "es", "es"},
+        {nullptr, nullptr, "en"},   {"", "de_DE.UTF-8", "de_DE"}, {"fr_FR.UTF-8@euro", "de_DE", "fr_FR"},
+        {"C", "de_DE.UTF-8", "en"}, {"POSIX", nullptr, "en"},     {nullptr, "es", "es"},
         {"C.UTF-8", nullptr, "en"},
     };
     for (const auto& [lcAll, lang, expected] : cases) EXPECT_EQ(localeFromPOSIX(lcAll, lang), expected);

@@ -30,8 +30,7 @@ TEST(ValidateBatch, SeveralFilesGetOneLineEachAndAnyFailureFailsTheRun) {
     const Outcome mixed = runHost({"validate", "state", good, damaged, partial, missing, good});
     EXPECT_EQ(mixed.status, 1);
     EXPECT_EQ(mixed.out, good + ": ok\n" + damaged + ": unreadable: not a JSON document\n" + partial +
-                             ": editorID: missing\n" + missing + ": no such file\n" + good +
-                             ": ok\n");
+                             ": editorID: missing\n" + missing + ": no such file\n" + good + ": ok\n");
 
     const Outcome allGood = runHost({"validate", "state", good, good});
     EXPECT_EQ(allGood.status, 0) << allGood.err;
@@ -46,13 +45,13 @@ TEST(ValidateBatch, SeveralFilesGetOneLineEachAndAnyFailureFailsTheRun) {
 
 TEST(ValidateBatch, EachLineIsADocumentAndADamagedLineFailsOnlyItself) {
     const std::string state = oneLine(testing::sourcePath("examples/states/rest-between-sets.json"));
-    const std::string input = state + "\n" +            // 1
-                              "\n" +                    // 2: blank, only counted
-                              R"({"ownerID":)" + "\n" + // 3: cut off
-                              state + "\r\n" +          // 4: a line end from another system
+    const std::string input = state + "\n" +                 // 1
+                              "\n" +                         // 2: blank, only counted
+                              R"({"ownerID":)" + "\n" +      // 3: cut off
+                              state + "\r\n" +               // 4: a line end from another system
                               R"({"ownerID":"o"})" + "\n" +  // 5
-                              "  \t\n" +                // 6: blank
-                              state;                    // 7: no line end after the last
+                              "  \t\n" +                     // 6: blank
+                              state;                         // 7: no line end after the last
     const Outcome outcome = runHost({"validate", "state", "--jsonl", "-"}, input);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "1: ok\n3: unreadable: not a JSON document\n4: ok\n5: editorID: missing\n7: ok\n");

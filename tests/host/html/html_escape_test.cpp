@@ -14,7 +14,9 @@ TEST(HTMLEscape, MarkupControlsAndBrokenUTF8) {
         {R"(say "hi" it's)", "say &quot;hi&quot; it&#39;s"},
         {"Übung · 60 kg × 8", "Übung · 60 kg × 8"},
         {"tab\tline\nend", "tab\tline\nend"},
-        {std::string("nul\0bell\x07", 9), "nul\xEF\xBF\xBD" "bell\xEF\xBF\xBD"},
+        {std::string("nul\0bell\x07", 9),
+         "nul\xEF\xBF\xBD"
+         "bell\xEF\xBF\xBD"},
         {"bad \xC3( byte \xFF", "bad \xEF\xBF\xBD( byte \xEF\xBF\xBD"},
         {"", ""},
     };

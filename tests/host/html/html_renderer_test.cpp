@@ -1,5 +1,5 @@
-#include "host/html/css_values.hpp"
 #include "host/html/html_renderer.hpp"
+#include "host/html/css_values.hpp"
 #include "platform/ui/elements.hpp"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@ std::string render(const Element& element) {
     return renderHTML(element, options);
 }
 
-bool has(const std::string& html, std::string_view fragment) { return html.find(fragment) != std::string::npos; }
+bool has(const std::string& html, std::string_view fragment) {
+    return html.find(fragment) != std::string::npos;
+}
 
 // The opening tag of the element whose content starts with `content`.
 std::string tagBefore(const std::string& html, std::string_view content) {
@@ -33,10 +35,10 @@ std::string tagBefore(const std::string& html, std::string_view content) {
 
 TEST(HTMLRenderer, TextsFromStateFilesNeverBecomeMarkup) {
     const std::string hostile = R"(</div><script>alert("x")</script><img src=x onerror='y'>)";
-    const Element tree = vstack(HorizontalAlignment::leading, std::nullopt,
-                                {text(hostile) | accessibilityLabel(hostile),
-                                 button("TarnwellWorkoutActivityIntent", hostile, text("Skip")),
-                                 link("javascript:alert(1)\" onclick=\"x", text("Open"))});
+    const Element tree = vstack(
+        HorizontalAlignment::leading, std::nullopt,
+        {text(hostile) | accessibilityLabel(hostile), button("TarnwellWorkoutActivityIntent", hostile, text("Skip")),
+         link("javascript:alert(1)\" onclick=\"x", text("Open"))});
     const std::string html = render(tree);
     EXPECT_FALSE(has(html, "<script")) << html;
     EXPECT_FALSE(has(html, "<img src=x")) << html;
@@ -59,7 +61,8 @@ TEST(HTMLRenderer, StacksSpacersAndFrames) {
         // A spacer grows along its stack and keeps its minimum.
         {hstack(VerticalAlignment::center, 4, {text("a"), spacer(12), text("b")}),
          {R"(class="spacer" style="flex:1 1 0px;min-width:12px;")"}},
-        {vstack(HorizontalAlignment::center, 4, {spacer()}), {R"(class="spacer" style="flex:1 1 0px;max-width:100%;min-height:8px;")"}},
+        {vstack(HorizontalAlignment::center, 4, {spacer()}),
+         {R"(class="spacer" style="flex:1 1 0px;max-width:100%;min-height:8px;")"}},
         // Empty elements take no room and no spacing.
         {vstack(HorizontalAlignment::center, 4, {empty(), text("only")}), {">only</div></div>"}},
         {text("t") | frame(38, 38, Alignment::bottomTrailing),
@@ -140,14 +143,13 @@ TEST(HTMLRenderer, TimersCarryTheirRangeAndShowTheirFirstValue) {
 }
 
 TEST(HTMLRenderer, ImagesAndTheirEffects) {
-    const std::string photo =
-        render(bundleImage("TodayPhoto") | resizable() | scaledToFill() | relativeFrame(0.52, 1) | clipped() |
-               grayscale(1) | brightness(0.08) | opacity(0.9) |
-               gradientMask({{Colour{0, 0, 0, 0}, 0}, {Colour{0, 0, 0, 1}, 0.82}}, UnitPoint::leading(),
-                            UnitPoint::trailing()));
+    const std::string photo = render(bundleImage("TodayPhoto") | resizable() | scaledToFill() | relativeFrame(0.52, 1) |
+                                     clipped() | grayscale(1) | brightness(0.08) | opacity(0.9) |
+                                     gradientMask({{Colour{0, 0, 0, 0}, 0}, {Colour{0, 0, 0, 1}, 0.82}},
+                                                  UnitPoint::leading(), UnitPoint::trailing()));
     for (const std::string_view fragment :
-         {R"(<img class="image resizable fills")", R"(src="bundle/TodayPhoto.png")", R"(alt="")",
-          "overflow:hidden;", "filter:grayscale(1);", "filter:url(#brightness-0_08);",
+         {R"(<img class="image resizable fills")", R"(src="bundle/TodayPhoto.png")", R"(alt="")", "overflow:hidden;",
+          "filter:grayscale(1);", "filter:url(#brightness-0_08);",
           R"(<feFuncR type="linear" slope="1" intercept="0.08"/>)", "opacity:0.9;",
           "mask-image:linear-gradient(90deg,rgba(0,0,0,0) 0%,rgba(0,0,0,1) 82%);"}) {
         EXPECT_TRUE(has(photo, fragment)) << fragment << "\n" << photo;

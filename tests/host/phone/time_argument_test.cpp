@@ -25,9 +25,9 @@ TEST(TimeArgument, ReadsSecondsSince2001AndISO8601) {
 }
 
 TEST(TimeArgument, RejectsWhatItCannotReadExactly) {
-    for (const std::string_view text : {"", "soon", "12abc", "inf", "nan", "2025-01-31", "2025-01-31T07:06:40",
-                                        "2025-02-30T00:00:00Z", "2025-13-01T00:00:00Z", "2025-01-31T24:00:00Z",
-                                        "2025-01-31T07:06:40Zjunk", "2025-01-31T07:06:40."}) {
+    for (const std::string_view text :
+         {"", "soon", "12abc", "inf", "nan", "2025-01-31", "2025-01-31T07:06:40", "2025-02-30T00:00:00Z",
+          "2025-13-01T00:00:00Z", "2025-01-31T24:00:00Z", "2025-01-31T07:06:40Zjunk", "2025-01-31T07:06:40."}) {
         EXPECT_FALSE(parseTimeArgument(text)) << text;
     }
 }

@@ -78,9 +78,8 @@ TEST(RequestFraming, RefusesWhatCouldBeReadTwoWays) {
         {"a chunk size line without end", h + "Transfer-Encoding: chunked\r\n\r\n1" + std::string(300, ' '), 400},
         {"a chunk longer than its size", h + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", 400},
         {"trailer fields", h + "Transfer-Encoding: chunked\r\n\r\n0\r\nX-T: 1\r\n\r\n", 400},
-        {"chunks past the limit", h + "Transfer-Encoding: chunked\r\n\r\n8000\r\n" + std::string(0x8000, 'x') +
-                                       "\r\n8001\r\n",
-         413},
+        {"chunks past the limit",
+         h + "Transfer-Encoding: chunked\r\n\r\n8000\r\n" + std::string(0x8000, 'x') + "\r\n8001\r\n", 413},
     };
     for (const Case& test : cases) {
         const Framing framing = frameByteByByte(test.bytes);

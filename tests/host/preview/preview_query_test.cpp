@@ -25,7 +25,8 @@ TEST(PreviewQuery, NowIsTheClockWhenAbsentOrEmptyAndElseATime) {
 
 TEST(PreviewQuery, OnlyOneTrueAndOnSetAFlag) {
     for (const std::string_view set : {"1", "true", "on"}) EXPECT_TRUE(previewFlag(set)) << set;
-    for (const std::string_view unset : {"", "0", "false", "off", "TRUE", "yes", " 1"}) EXPECT_FALSE(previewFlag(unset)) << unset;
+    for (const std::string_view unset : {"", "0", "false", "off", "TRUE", "yes", " 1"})
+        EXPECT_FALSE(previewFlag(unset)) << unset;
 }
 
 }  // namespace

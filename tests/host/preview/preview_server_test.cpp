@@ -134,10 +134,13 @@ std::string httpExchange(int port, const std::string& request) {
     return client.receive();
 }
 
-std::string hostField(int port) { return "Host: 127.0.0.1:" + std::to_string(port) + "\r\n"; }
+std::string hostField(int port) {
+    return "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+}
 
 std::string get(int port, const std::string& target, const std::string& fields = "") {
-    return httpExchange(port, "GET " + target + " HTTP/1.1\r\n" + hostField(port) + fields + "Connection: close\r\n\r\n");
+    return httpExchange(port,
+                        "GET " + target + " HTTP/1.1\r\n" + hostField(port) + fields + "Connection: close\r\n\r\n");
 }
 
 std::string postIntent(int port, const std::string& fields, const std::string& body) {
@@ -223,9 +226,9 @@ TEST_F(PreviewServerTest, ServesTheGalleryTheBundleAndTheIntent) {
     EXPECT_NE(get(port, "/bundle/Info.plist").find("HTTP/1.1 404"), std::string::npos);
     EXPECT_NE(get(port, "/?now=tomorrow").find("HTTP/1.1 400"), std::string::npos);
 
-    const std::string answer = httpExchange(port,
-                                        "POST /intent HTTP/1.1\r\n" + hostField(port) + "Connection: close\r\n"
-                                        "Content-Type: text/plain\r\nContent-Length: 9\r\n\r\nnot json!");
+    const std::string answer = httpExchange(port, "POST /intent HTTP/1.1\r\n" + hostField(port) +
+                                                      "Connection: close\r\n"
+                                                      "Content-Type: text/plain\r\nContent-Length: 9\r\n\r\nnot json!");
     EXPECT_NE(answer.find(R"({"error":"invalidCommand","message":"This workout control is no longer available.)"),
               std::string::npos)
         << answer;
@@ -280,7 +283,8 @@ TEST_F(PreviewServerTest, RefusesOtherHostsAndOtherSitesPosts) {
         std::string request;
         int status;
     };
-    const std::string intent = "POST /intent HTTP/1.1\r\n" + hostField(port) + "Content-Length: 2\r\nConnection: close\r\n";
+    const std::string intent =
+        "POST /intent HTTP/1.1\r\n" + hostField(port) + "Content-Length: 2\r\nConnection: close\r\n";
     const Case cases[] = {
         {"a name that resolves here (DNS rebinding)",
          "GET / HTTP/1.1\r\nHost: rebound.example:" + std::to_string(port) + "\r\n\r\n", 421},

@@ -11,8 +11,7 @@ namespace {
 TEST(ElementJSON, WritesKindsFieldsModifiersAndChildrenInOrder) {
     const Element tree =
         vstack(HorizontalAlignment::leading, 10,
-               {text("Bench press") | font(Font::named("DINCondensed-Bold", 26)) | lineLimit(1) |
-                    padding(Edge::top, 5),
+               {text("Bench press") | font(Font::named("DINCondensed-Bold", 26)) | lineLimit(1) | padding(Edge::top, 5),
                 timerText(platform::Date{100}, platform::Date{190.5}, true) | accessibilityLabel("Rest remaining"),
                 spacer()}) |
         padding(Edge::all, 16);
@@ -32,13 +31,15 @@ TEST(ElementJSON, ControlsShapesAndColours) {
                                     background(filledShape(Shape::Kind::roundedRectangle, Colour::rgb255(255, 0, 51),
                                                            13, Shape::CornerStyle::continuous))) |
                          plainButtonStyle();
-    EXPECT_EQ(toJSON(tick),
-              R"({"kind":"button","intent":"TarnwellWorkoutActivityIntent","payload":"{\"action\":\"completeSet\"}",)"
-              R"("modifiers":[{"kind":"buttonStyle","style":"plain"}],"children":[{"kind":"image","systemName":"checkmark",)"
-              R"("modifiers":[{"kind":"background","content":{"kind":"shape","shape":"roundedRectangle",)"
-              R"("fill":{"red":1,"green":0,"blue":0.2,"opacity":1},"cornerRadius":13,"cornerStyle":"continuous"}}]}]})");
-    EXPECT_EQ(toJSON(link("tarnwell://workout?owner=a", bundleImage("TodayPhoto"))),
-              R"({"kind":"link","url":"tarnwell://workout?owner=a","children":[{"kind":"image","name":"TodayPhoto"}]})");
+    EXPECT_EQ(
+        toJSON(tick),
+        R"({"kind":"button","intent":"TarnwellWorkoutActivityIntent","payload":"{\"action\":\"completeSet\"}",)"
+        R"("modifiers":[{"kind":"buttonStyle","style":"plain"}],"children":[{"kind":"image","systemName":"checkmark",)"
+        R"("modifiers":[{"kind":"background","content":{"kind":"shape","shape":"roundedRectangle",)"
+        R"("fill":{"red":1,"green":0,"blue":0.2,"opacity":1},"cornerRadius":13,"cornerStyle":"continuous"}}]}]})");
+    EXPECT_EQ(
+        toJSON(link("tarnwell://workout?owner=a", bundleImage("TodayPhoto"))),
+        R"({"kind":"link","url":"tarnwell://workout?owner=a","children":[{"kind":"image","name":"TodayPhoto"}]})");
     EXPECT_EQ(toJSON(filledShape(Shape::Kind::hexagon, Colour::grey255(0))),
               R"({"kind":"shape","shape":"hexagon","fill":{"red":0,"green":0,"blue":0,"opacity":1}})");
 }
