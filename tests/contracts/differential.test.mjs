@@ -369,11 +369,6 @@ function scan(text) {
   return found;
 }
 
-const twoTo63 = 2n ** 63n;
-const twoTo64 = 2n ** 64n;
-
-function isWholeLiteral(literal) { return /^-?[0-9]+$/.test(literal); }
-
 // The rule of docs/contracts.md that explains why the two judges differ on a document, or none.
 function explanation(document, decoded, judged) {
   const text = document.bytes.toString('utf8');
@@ -385,10 +380,6 @@ function explanation(document, decoded, judged) {
   if (found.depth > 1024 && decoderError === 'unreadable: not a JSON document') return 'nesting-depth';
   if (found.numbers.some((literal) => !Number.isFinite(Number(literal))) && decoderError === 'unreadable: not a JSON document') {
     return 'number-beyond-double';
-  }
-  if (decoderError === 'unreadable: not a JSON document' &&
-      found.numbers.some((literal) => isWholeLiteral(literal) && (BigInt(literal) < -twoTo63 || BigInt(literal) >= twoTo64))) {
-    return 'big-whole-number';
   }
   if (decoderError.endsWith(': unreadable: not a whole number in the signed 64-bit range') && judged.ok &&
       found.numbers.some((literal) => Math.abs(Number(literal)) === 2 ** 63)) {
