@@ -4,6 +4,7 @@
 #include "host/html/date_label.hpp"
 #include "host/phone/activity_context_input.hpp"
 #include "host/phone/host_environment.hpp"
+#include "host/phone/output.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_page.hpp"
@@ -31,16 +32,7 @@ struct RenderTodayArguments {
 };
 
 int writePage(const PreviewPage& page, const std::string& output, Streams streams) {
-    const std::string html = previewPageHTML(page);
-    if (output == "-") {
-        streams.out << html;
-        return exitSuccess;
-    }
-    std::ofstream file(output, std::ios::binary | std::ios::trunc);
-    file << html;
-    file.close();
-    if (!file) return reportError({output + ": cannot write"}, streams.err);
-    return exitSuccess;
+    return writeOutput(output, previewPageHTML(page), streams);
 }
 
 int renderActivity(const ActivityArguments& arguments, const PageArguments& page, const HostOptions& options,

@@ -1,6 +1,7 @@
 #include "host/cli/strings_exchange.hpp"
 #include "host/phone/input.hpp"
 #include "host/phone/installed_paths.hpp"
+#include "host/phone/output.hpp"
 #include "platform/file_read.hpp"
 #include "platform/strings_table.hpp"
 #include "text/strings_exchange.hpp"
@@ -86,18 +87,7 @@ int stringsExport(const HostOptions& options, const std::string& language, const
         streams.err << error->description() << '\n';
         return exitNoResult;
     }
-    const std::string document = xliffText(translation);
-    if (output == "-") {
-        streams.out << document;
-        return exitSuccess;
-    }
-    std::ofstream stream(output, std::ios::binary | std::ios::trunc);
-    stream << document;
-    if (!stream.flush()) {
-        streams.err << output << ": cannot write\n";
-        return exitNoResult;
-    }
-    return exitSuccess;
+    return writeOutput(output, xliffText(translation), streams);
 }
 
 int stringsImport(const HostOptions& options, const std::string& file, Streams streams) {
