@@ -4,8 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarnwell::host {
+
+namespace {
+
+// A frame that sets a length along an axis takes that length there, whatever room it is offered.
+Box fixedAlong(Box box, bool width, bool height) {
+    if (width) {
+        box.greed.horizontal = false;
+        box.fixedWidth = true;
+        box.widthCap.reset();
+    }
+    if (height) box.greed.vertical = false;
+    return box;
+}
+
+}  // namespace
 
 Box frameBox(const Box& inner, const ui::Frame& frame) {
     std::string style;
@@ -14,13 +30,7 @@ Box frameBox(const Box& inner, const ui::Frame& frame) {
     if (width) style += "width:" + px(std::max(*frame.width, 0.0)) + ";";
     if (height) style += "height:" + px(std::max(*frame.height, 0.0)) + ";";
     Box box = wrapper(inner, "frame", style, frame.alignment);
-    if (width) {
-        box.greed.horizontal = false;
-        box.fixedWidth = true;
-        box.widthCap.reset();
-    }
-    if (height) box.greed.vertical = false;
-    return box;
+    return fixedAlong(std::move(box), width, height);
 }
 
 Box flexibleFrameBox(const Box& inner, const ui::FlexibleFrame& frame) {
@@ -52,13 +62,7 @@ Box relativeFrameBox(const Box& inner, const ui::RelativeFrame& frame) {
     if (width) style += "width:" + cssNumber(std::max(*frame.widthFraction, 0.0) * 100) + "cqw;";
     if (height) style += "height:" + cssNumber(std::max(*frame.heightFraction, 0.0) * 100) + "cqh;";
     Box box = wrapper(inner, "relative-frame", style, frame.alignment);
-    if (width) {
-        box.greed.horizontal = false;
-        box.fixedWidth = true;
-        box.widthCap.reset();
-    }
-    if (height) box.greed.vertical = false;
-    return box;
+    return fixedAlong(std::move(box), width, height);
 }
 
 Box fixedSizeBox(const Box& inner, const ui::FixedSize& fixedSize) {
