@@ -10,12 +10,13 @@
 
 #include <malloc.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 #include <cstddef>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime answers this; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace tarnwell {
 namespace {
