@@ -3,7 +3,8 @@
 namespace tarnwell::host {
 
 Box textBox(const ui::Text& text, const TextEnvironment& environment) {
-    return styledText("text", text.text, environment);
+    return styledText("text", text.text, environment,
+                      environment.monospacedDigit ? TextWrapping::never : TextWrapping::betweenWords);
 }
 
 }  // namespace tarnwell::host

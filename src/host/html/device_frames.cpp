@@ -24,7 +24,7 @@ std::string sizeCaption(const FrameSize& size) {
 }
 
 // The rendered view inside a device box with its caption, its tap address under it, and a note the
-// page script shows when the content is taller than the phone allows.
+// page script shows when the phone would cut the content.
 std::string framed(const std::string& presentation, const std::string& caption, const std::string& deviceClasses,
                    const std::string& deviceStyle, const FrameSize& size, const std::optional<std::string>& widgetURL,
                    const std::string& content, bool onWallpaper = false) {
@@ -36,10 +36,10 @@ std::string framed(const std::string& presentation, const std::string& caption, 
     if (onWallpaper) device = "<div class=\"wallpaper\">" + device + "</div>";
     std::string html = "<div class=\"frame\" data-presentation=\"" + presentation + "\"><div class=\"caption\">" +
                        escapeHTML(caption) + " · " + escapeHTML(sizeCaption(size)) + "</div>" + device;
-    if (size.maximumHeight) {
-        html += "<div class=\"overflow-note\" hidden>Taller than " + cssNumber(*size.maximumHeight) +
-                " pt: the phone cuts it there.</div>";
-    }
+    html += "<div class=\"overflow-note\" hidden>" +
+            (size.maximumHeight ? "Taller than " + cssNumber(*size.maximumHeight) + " pt: the phone cuts it there."
+                                : std::string("Larger than its frame: the phone cuts it there.")) +
+            "</div>";
     if (widgetURL) {
         html += "<div class=\"destination\" title=\"" + escapeHTML(*widgetURL) + "\">Tap opens " +
                 escapeHTML(*widgetURL) + "</div>";

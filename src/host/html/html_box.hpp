@@ -40,7 +40,7 @@ struct Box {
     bool fixedWidth = false;
     // The most a box that fills the room takes, where a frame's maximum bounds it.
     std::optional<double> widthCap;
-    // Holds a text that may shrink or be cut to fit: a row squeezes such boxes first, as the
+    // Holds a text that may wrap, shrink or be cut to fit: a row squeezes such boxes first, as the
     // platform offers the room to its least flexible children first.
     bool truncates = false;
 };

@@ -102,12 +102,14 @@ std::string fontStyle(const TextEnvironment& environment) {
     return style;
 }
 
-Box styledText(std::string classes, std::string_view content, const TextEnvironment& environment) {
+Box styledText(std::string classes, std::string_view content, const TextEnvironment& environment,
+               TextWrapping wrapping) {
     Box box;
     box.classes = std::move(classes);
     box.style = fontStyle(environment);
-    const int lines = environment.lineLimit.value_or(0);
-    if (lines == 1) {
+    const int lines = std::max(environment.lineLimit.value_or(0), 0);
+    if (wrapping == TextWrapping::never) box.classes += " keeps-width";
+    if (wrapping == TextWrapping::never || lines == 1) {
         box.style += "white-space:pre;overflow:hidden;text-overflow:ellipsis;";
     } else if (lines > 1) {
         box.style += "white-space:pre-wrap;display:-webkit-box;-webkit-box-orient:vertical;-webkit-line-clamp:" +
@@ -115,13 +117,15 @@ Box styledText(std::string classes, std::string_view content, const TextEnvironm
     } else {
         box.style += "white-space:pre-wrap;";
     }
+    if (lines >= 1) box.attributes += attribute("data-line-limit", std::to_string(lines));
     const double factor = environment.minimumScaleFactor;
-    if (usable(factor) && factor > 0 && factor < 1) {
+    const bool shrinks = usable(factor) && factor > 0 && factor < 1;
+    if (shrinks) {
         if (lines < 1) box.style += "overflow:hidden;";
         box.attributes += attribute("data-min-scale", cssNumber(factor));
     }
     if (environment.locale) box.attributes += attribute("lang", *environment.locale);
-    box.truncates = lines >= 1 || box.attributes.find("data-min-scale") != std::string::npos;
+    box.truncates = wrapping == TextWrapping::betweenWords || lines >= 1 || shrinks;
     box.inner = escapeHTML(content);
     return box;
 }

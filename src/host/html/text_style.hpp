@@ -32,8 +32,13 @@ TextEnvironment applied(TextEnvironment environment, const ui::Modifier& modifie
 // The font, letter and line spacing, alignment and colour as CSS declarations.
 std::string fontStyle(const TextEnvironment& environment);
 
-// A box showing `content` in the environment's style: its line limit, and what the page script
-// needs to shrink it down to its minimum scale factor.
-Box styledText(std::string classes, std::string_view content, const TextEnvironment& environment);
+// Whether a text may break into lines between its words, or always keeps to one line at its ideal
+// width (timers, and texts with digits of equal width, whose width must not jump as they change).
+enum class TextWrapping { betweenWords, never };
+
+// A box showing `content` in the environment's style: its line limit, and what the page script's
+// layout pass needs (the line limit, the minimum scale factor, whether it wraps).
+Box styledText(std::string classes, std::string_view content, const TextEnvironment& environment,
+               TextWrapping wrapping);
 
 }  // namespace tarnwell::host

@@ -77,9 +77,13 @@ TEST(HTMLRenderer, StacksSpacersAndFrames) {
         // A frame with a finite maximum fills the room up to it, its padding included.
         {text("t") | flexibleFrame({.maxWidth = 64, .alignment = Alignment::trailing}) | padding(Edge::trailing, 4),
          {"width:100%;max-width:68px;", "width:100%;max-width:64px;"}},
-        // A row squeezes the texts that may be cut before those that may not.
-        {hstack(VerticalAlignment::center, 8, {text("cut") | lineLimit(1), text("kept")}),
-         {R"(style="flex:0 1 auto;)", R"(style="flex:0 0 auto;)"}},
+        // A row squeezes the texts that may wrap or be cut; a text whose digits have equal width
+        // and a timer keep their width on one line.
+        {hstack(VerticalAlignment::center, 8,
+                {text("cut") | lineLimit(1), text("wraps"), text("12:00") | monospacedDigit()}),
+         {R"(class="text" style="flex:0 1 auto;)", R"(>cut<)", R"(data-line-limit="1")",
+          R"(class="text keeps-width" style="flex:0 0 auto;)", "white-space:pre;"}},
+        {hstack(VerticalAlignment::center, 8, {text("wraps")}), {R"(style="flex:0 1 auto;)", "white-space:pre-wrap;"}},
     };
     for (const auto& c : cases) {
         const std::string html = render(c.tree);
@@ -129,7 +133,9 @@ TEST(HTMLRenderer, TimersCarryTheirRangeAndShowTheirFirstValue) {
         render(timerText({760001200.5}, {760001290.5}, true) | accessibilityLabel("Rest remaining"));
     for (const std::string_view fragment :
          {R"(data-start="760001200.5")", R"(data-end="760001290.5")", R"(data-counts-down="true")",
-          R"(data-shows-hours="true")", R"(role="timer")", R"(aria-label="Rest remaining")", ">0:41</div>"}) {
+          R"(data-shows-hours="true")", R"(role="timer")", R"(aria-label="Rest remaining")", ">0:41</div>",
+          // A timer never wraps, whatever room it is given.
+          R"(class="text timer keeps-width")", "white-space:pre;"}) {
         EXPECT_TRUE(has(countdown, fragment)) << fragment << "\n" << countdown;
     }
     const std::string bar = render(timerProgress({760001200.5}, {760001290.5}) | tint(Colour::rgb255(124, 209, 27)));
