@@ -146,7 +146,7 @@ test("a tap on Skip shows the extension's answer", async (t) => {
   await lockScreen.getByRole("button", { name: "Skip rest" }).click();
   const answer = page.locator(".item", { has: lockScreen }).locator(".answer");
   await answer.waitFor({ state: "visible" });
-  assert.equal((await answer.innerText()).trim(), "Open this workout in Tarnwell to continue.");
+  assert.equal((await answer.locator("p").innerText()).trim(), "Open this workout in Tarnwell to continue.");
   await page.locator(".item", { has: lockScreen }).screenshot({ path: path.join(artifacts, "skip-answer.png") });
 });
 

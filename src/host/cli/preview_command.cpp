@@ -1,9 +1,11 @@
 #include "host/cli/command_table.hpp"
+#include "host/html/date_label.hpp"
 #include "host/phone/demo_container.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/temporary_folder.hpp"
 #include "host/preview/preview_server.hpp"
+#include "host/preview/rest_moment.hpp"
 
 #include <pthread.h>
 #include <signal.h>
@@ -67,7 +69,13 @@ int preview(const PreviewArguments& arguments, const HostOptions& options, Strea
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    PreviewServer server({*environment, options.now.has_value(), stateFiles.empty() ? exampleStates() : stateFiles});
+    // The examples are hours old by the clock: without a moment of the user's they are shown during
+    // their rests, and the Today widget by the clock.
+    const bool examples = stateFiles.empty();
+    if (examples) stateFiles = exampleStates();
+    const std::optional<platform::Date> statesMoment =
+        examples && !options.now ? restMoment(stateFiles) : std::optional<platform::Date>();
+    PreviewServer server({*environment, options.now.has_value(), stateFiles, statesMoment});
     if (const std::optional<std::string>& problem = server.unavailable()) {
         return reportError({"preview: " + *problem}, streams.err);
     }
@@ -75,6 +83,10 @@ int preview(const PreviewArguments& arguments, const HostOptions& options, Strea
     if (!bound) {
         return reportError({"preview: cannot listen on " + std::string(previewHost) + " port " + std::to_string(port)},
                            streams.err);
+    }
+    if (statesMoment) {
+        streams.out << "The example states are shown at " << dateLabel(*statesMoment, environment->calendar)
+                    << ", during their rests (--now sets another moment)\n";
     }
     streams.out << "Preview at http://" << previewHost << ':' << *bound << "/ (Ctrl-C stops it)" << std::endl;
 

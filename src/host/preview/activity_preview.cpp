@@ -3,6 +3,7 @@
 #include "host/html/device_frames.hpp"
 #include "host/phone/activity_context_input.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -35,20 +36,34 @@ std::vector<std::string> activityFrames(const ActivityContext& context, Activity
     return frames;
 }
 
-PreviewItem activityPreviewItem(const std::string& stateFile, bool stale, const platform::Environment& environment,
-                                const HTMLRenderOptions& options) {
+PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShown& shown,
+                                const platform::Environment& environment, const HTMLRenderOptions& options) {
     PreviewItem item;
     item.label = std::filesystem::path(stateFile).filename().string();
     // The gallery's files are files: "-" is not standard input here.
     std::istringstream noInput;
-    const HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, stale, noInput);
+    HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, shown.stale, noInput);
     if (!context) {
         // The error names the file as given; the page shows its name only.
         const std::string& message = context.error().message;
         item.error = item.label + (message.starts_with(stateFile) ? message.substr(stateFile.size()) : ": " + message);
         return item;
     }
+    if (shown.displayLocale) context->state.displayLocaleIdentifier = *shown.displayLocale;
+    // Another owner's activity: the state does not belong to it.
+    if (shown.foreignAttributes) context->attributes.ownerID = "another-" + context->attributes.ownerID;
     item.frames = activityFrames(*context, ActivityPresentation::all, environment, options);
+    const WorkoutActivityState& state = context->state;
+    const std::optional<double> restEnd = state.rest && state.rest->deadline.isFinite()
+                                              ? std::optional(state.rest->deadline.secondsSinceReferenceDate)
+                                              : std::nullopt;
+    if (state.startedAt.isFinite()) {
+        const double from = state.startedAt.secondsSinceReferenceDate;
+        const double to =
+            std::max(restEnd.value_or(from), std::max(from, environment.now.secondsSinceReferenceDate)) + 60;
+        // A range of more than a day is a state's own mistake, not a workout to scrub through.
+        if (to - from <= 86400) item.scrub = PreviewItem::Scrub{from, to, restEnd};
+    }
     return item;
 }
 

@@ -6,6 +6,7 @@
 #include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,18 @@ namespace tarnwell::host {
 std::vector<std::string> activityFrames(const ActivityContext& context, ActivityPresentation presentation,
                                         const platform::Environment& environment, const HTMLRenderOptions& options);
 
-// A state file as a gallery row, read afresh: every presentation for attributes made from the
-// state, or why there is none.
-PreviewItem activityPreviewItem(const std::string& stateFile, bool stale, const platform::Environment& environment,
-                                const HTMLRenderOptions& options);
+// How the gallery shows each state besides the environment.
+struct ActivityShown {
+    // The widget host considers the state out of date.
+    bool stale = false;
+    // The display locale in place of the state's own.
+    std::optional<std::string> displayLocale;
+    // Another activity's attributes in place of those made from the state.
+    bool foreignAttributes = false;
+};
+
+// A state file as a gallery row, read afresh: every presentation, or why there is none.
+PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShown& shown,
+                                const platform::Environment& environment, const HTMLRenderOptions& options);
 
 }  // namespace tarnwell::host

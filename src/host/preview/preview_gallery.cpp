@@ -5,6 +5,10 @@
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/today_preview.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace tarnwell::host {
 
 namespace {
@@ -15,7 +19,8 @@ std::string containedPath(const std::filesystem::path& file, const platform::Env
     return relative.empty() || *relative.begin() == ".." ? file.filename().string() : relative.string();
 }
 
-PreviewSection todaySection(const platform::Environment& environment, const HTMLRenderOptions& options) {
+PreviewSection todaySection(const platform::Environment& environment, const GalleryRequest& request,
+                            const HTMLRenderOptions& options) {
     PreviewSection section;
     section.title = "Today widget: timeline";
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
@@ -23,9 +28,11 @@ PreviewSection todaySection(const platform::Environment& environment, const HTML
     section.note =
         snapshot ? "From " + containedPath(*snapshot, environment) + " in the containers folder, read at this request."
                  : "The bundle names no application group, so the widget has no snapshot file.";
-    section.items = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment),
-                                      {platform::WidgetFamily::systemSmall, platform::WidgetFamily::systemMedium},
+    section.items = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment), request.families,
                                       environment, options);
+    for (std::size_t index = 0; index < section.items.size(); ++index) {
+        section.items[index].anchor = "today-" + std::to_string(index);
+    }
     return section;
 }
 
@@ -33,10 +40,20 @@ PreviewSection activitySection(const platform::Environment& environment, const G
                                const HTMLRenderOptions& options) {
     PreviewSection section;
     section.title = "Live Activity";
-    section.note = std::string("Each state with attributes made from it") +
-                   (request.stale ? ", published long enough ago to be stale." : ".");
+    const ActivityShown& shown = request.shown;
+    section.note = std::string(shown.foreignAttributes ? "Each state under another activity's attributes"
+                                                       : "Each state with attributes made from it") +
+                   (shown.displayLocale ? ", in the display locale " + *shown.displayLocale : std::string()) +
+                   (shown.stale ? ", published long enough ago to be stale." : ".");
     for (const std::string& file : request.stateFiles) {
-        section.items.push_back(activityPreviewItem(file, request.stale, environment, options));
+        PreviewItem item = activityPreviewItem(file, shown, environment, options);
+        if (request.statesMoment) item.now = environment.now;
+        // An anchor holds no white space.
+        item.anchor = item.label;
+        std::replace_if(
+            item.anchor.begin(), item.anchor.end(),
+            [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }, '-');
+        section.items.push_back(std::move(item));
     }
     return section;
 }
@@ -46,8 +63,14 @@ PreviewSection activitySection(const platform::Environment& environment, const G
 std::vector<PreviewSection> gallerySections(const platform::Environment& environment, const GalleryRequest& request,
                                             const HTMLRenderOptions& options) {
     std::vector<PreviewSection> sections;
-    if (!request.stateFiles.empty()) sections.push_back(activitySection(environment, request, options));
-    sections.push_back(todaySection(environment, options));
+    if (!request.stateFiles.empty()) {
+        platform::Environment shownAt = environment;
+        if (request.statesMoment) shownAt.now = *request.statesMoment;
+        HTMLRenderOptions timed = options;
+        timed.now = shownAt.now;
+        sections.push_back(activitySection(shownAt, request, timed));
+    }
+    sections.push_back(todaySection(environment, request, options));
     return sections;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/html/html_renderer.hpp"
+#include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 
@@ -13,8 +14,12 @@ namespace tarnwell::host {
 struct GalleryRequest {
     // Live Activity state files, read afresh.
     std::vector<std::string> stateFiles;
-    // The widget host considers the published states out of date.
-    bool stale = false;
+    ActivityShown shown;
+    // The moment the states are shown at, when it is not the environment's.
+    std::optional<platform::Date> statesMoment;
+    // The Today widget's families, in order.
+    std::vector<platform::WidgetFamily> families{platform::WidgetFamily::systemSmall,
+                                                 platform::WidgetFamily::systemMedium};
 };
 
 // Every presentation the gallery shows: the Today widget's timeline from the container in both

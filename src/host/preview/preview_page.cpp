@@ -8,18 +8,61 @@ namespace tarnwell::host {
 
 namespace {
 
-std::string controlForm(const PreviewControl& control) {
-    return "<form class=\"control\" method=\"get\" action=\"\">"
-           "<label>Now <input type=\"text\" name=\"now\" value=\"" +
-           escapeHTML(control.now) +
-           "\" placeholder=\"2025-01-31T07:27:30Z or seconds since 2001\"></label>"
-           "<label><input type=\"checkbox\" name=\"stale\" value=\"1\"" +
-           (control.stale ? " checked" : "") +
-           "> Stale</label><button type=\"submit\">Show</button><a href=\"?\">Reset</a></form>";
+std::string option(std::string_view value, std::string_view label, const std::optional<std::string>& chosen) {
+    return "<option value=\"" + escapeHTML(value) + "\"" + (chosen.value_or("") == value ? " selected" : "") + ">" +
+           escapeHTML(label) + "</option>";
+}
+
+std::string textField(std::string_view label, std::string_view name, const std::optional<std::string>& value,
+                      std::string_view placeholder, std::string_view list = {}) {
+    return "<label>" + escapeHTML(label) + " <input type=\"text\" name=\"" + std::string(name) + "\" value=\"" +
+           escapeHTML(value.value_or("")) + "\" placeholder=\"" + escapeHTML(placeholder) + "\"" +
+           (list.empty() ? "" : " list=\"" + std::string(list) + "\"") + "></label>";
+}
+
+// The controls as one form whose fields are the address's query parameters: showing it makes the
+// address that reproduces the view.
+std::string controlForm(const GalleryControls& control) {
+    const std::optional<std::string> family =
+        control.family
+            ? std::optional<std::string>(control.family == platform::WidgetFamily::systemSmall ? "small" : "medium")
+            : std::nullopt;
+    return "<form class=\"control\" method=\"get\" action=\"\">" +
+           textField("Now", "now", control.now, "2025-01-31T07:27:30Z or seconds since 2001") +
+           "<label><input type=\"checkbox\" name=\"stale\" value=\"1\"" + (control.stale ? " checked" : "") +
+           "> Stale</label>" +
+           textField("Display language", "displayLocale", control.displayLocale, "the state's own", "languages") +
+           textField("Phone language", "locale", control.locale, "the host's", "languages") +
+           "<datalist id=\"languages\">" + option("en", "English", {}) + option("de", "German", {}) +
+           option("es", "Spanish", {}) + option("fr", "French", {}) + "</datalist>" +
+           "<label>Accent <select name=\"accent\">" + option("", "the container's", control.accent) +
+           option("green", "green", control.accent) + option("pink", "pink", control.accent) +
+           option("gold", "gold", control.accent) + option("blue", "blue", control.accent) +
+           option("none", "none (no accent file)", control.accent) + "</select></label>" +
+           "<label>Attributes <select name=\"attributes\">" +
+           option("own", "the state's own", std::string(control.foreignAttributes ? "foreign" : "own")) +
+           option("foreign", "another activity's", std::string(control.foreignAttributes ? "foreign" : "own")) +
+           "</select></label>" + "<label>Today family <select name=\"family\">" + option("", "both", family) +
+           option("small", "small", family) + option("medium", "medium", family) + "</select></label>" +
+           "<input type=\"hidden\" name=\"state\" value=\"" + escapeHTML(control.state.value_or("")) + "\">" +
+           "<input type=\"hidden\" name=\"presentation\" value=\"" + escapeHTML(control.presentation.value_or("")) +
+           "\">" + "<button type=\"submit\">Show</button><a href=\"?\">Reset</a></form>";
+}
+
+std::string scrubAttributes(const PreviewItem::Scrub& scrub) {
+    const auto number = [](double value) { return escapeHTML(platform::json::numberText(value)); };
+    return " data-scrub-from=\"" + number(scrub.from) + "\" data-scrub-to=\"" + number(scrub.to) + "\"" +
+           (scrub.restEnd ? " data-rest-end=\"" + number(*scrub.restEnd) + "\"" : std::string());
 }
 
 std::string itemHTML(const PreviewItem& item) {
-    std::string html = "<div class=\"item\"><div class=\"label\">" + escapeHTML(item.label) + "</div>";
+    std::string html = "<div class=\"item\"";
+    if (!item.anchor.empty()) html += " id=\"" + escapeHTML(item.anchor) + "\"";
+    if (item.scrub) html += scrubAttributes(*item.scrub);
+    if (item.now && item.now->isFinite()) {
+        html += " data-now=\"" + escapeHTML(platform::json::numberText(item.now->secondsSinceReferenceDate)) + "\"";
+    }
+    html += "><div class=\"label\">" + escapeHTML(item.label) + "</div>";
     if (item.error) html += "<div class=\"error\">" + escapeHTML(*item.error) + "</div>";
     for (const std::string& frame : item.frames) html += frame;
     return html + "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";

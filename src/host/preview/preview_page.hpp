@@ -1,9 +1,10 @@
 #pragma once
 
 // The preview page: sections of labelled rows of device frames, with the stylesheet, the fonts and
-// the page script, and on the served gallery the control that sets the moment shown.
+// the page script, and on the served gallery the controls of what it shows.
 
 #include "host/preview/preview_fonts.hpp"
+#include "host/preview/preview_query.hpp"
 #include "platform/date.hpp"
 
 #include <optional>
@@ -16,20 +17,27 @@ namespace tarnwell::host {
 // (device_frames.hpp), or why it shows none.
 struct PreviewItem {
     std::string label;
+    // The row's anchor in the page: a state file's name, or "today-N"; its presentations are
+    // anchored at ANCHOR--PRESENTATION.
+    std::string anchor;
     std::vector<std::string> frames;
     std::optional<std::string> error;
+    // The moments a scrubber over the row runs between (seconds since 2001): a workout's start to a
+    // minute past its rest's end; the rest's end is marked.
+    struct Scrub {
+        double from = 0;
+        double to = 0;
+        std::optional<double> restEnd;
+    };
+    std::optional<Scrub> scrub;
+    // The moment the row shows, when it is not the page's: its timers run on from it.
+    std::optional<platform::Date> now;
 };
 
 struct PreviewSection {
     std::string title;
     std::string note;
     std::vector<PreviewItem> items;
-};
-
-// The served gallery's control: the moment and the stale flag it asked for, as the query gave them.
-struct PreviewControl {
-    std::string now;
-    bool stale = false;
 };
 
 // How the page carries its stylesheet and script: inside it, for a file that stands alone, or as
@@ -42,7 +50,8 @@ struct PreviewPage {
     // The moment the page shows; its timers run on from it.
     platform::Date now;
     std::string nowLabel;
-    std::optional<PreviewControl> control;
+    // The served gallery's controls, as its address gave them.
+    std::optional<GalleryControls> control;
     FontSource fonts = FontSource::served;
     AssetSource assets = AssetSource::embedded;
     std::vector<PreviewSection> sections;

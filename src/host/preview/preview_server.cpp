@@ -5,7 +5,9 @@
 #include "host/html/date_label.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
+#include "host/phone/temporary_folder.hpp"
 #include "host/phone/time_argument.hpp"
+#include "host/preview/accent_container.hpp"
 #include "host/preview/gallery_cache.hpp"
 #include "host/preview/preview_assets.hpp"
 #include "host/preview/preview_fonts.hpp"
@@ -17,6 +19,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace tarnwell::host {
@@ -68,36 +71,69 @@ std::vector<FileStamp> galleryInputStamps(const PreviewSource& source) {
 }
 
 // The gallery, reused while it shows a fixed moment and its files are as they were.
-PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache& cache,
-                                      const std::optional<std::string>& now, bool stale) {
-    const bool fixedMoment = source.fixedNow || (now && !now->empty());
-    if (!fixedMoment) return galleryResponse(source, now, stale);
-    const std::string key = (stale ? "stale " : "fresh ") + now.value_or("");
+PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache& cache, const QueryParameters& query) {
+    const std::variant<GalleryControls, std::string> asked = galleryControls(query);
+    if (const std::string* problem = std::get_if<std::string>(&asked)) {
+        return {400, "text/plain; charset=utf-8", *problem};
+    }
+    const GalleryControls& controls = std::get<GalleryControls>(asked);
+    if (!source.fixedNow && !controls.now) return galleryResponse(source, controls);
+    const std::string key = galleryQueryText(controls);
     std::vector<FileStamp> stamps = galleryInputStamps(source);
     if (std::optional<PreviewResponse> kept = cache.find(key, stamps)) return std::move(*kept);
-    PreviewResponse page = galleryResponse(source, now, stale);
+    PreviewResponse page = galleryResponse(source, controls);
     if (page.status == 200) cache.keep(key, std::move(stamps), page);
     return page;
 }
 
 }  // namespace
 
-PreviewResponse galleryResponse(const PreviewSource& source, const std::optional<std::string>& now, bool stale) {
+PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls) {
+    const auto refused = [](std::string message) {
+        return PreviewResponse{400, "text/plain; charset=utf-8", std::move(message)};
+    };
     platform::Environment environment = source.environment;
     if (!source.fixedNow) environment.now = currentDate();
-    const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(now);
-    if (const std::string* problem = std::get_if<std::string>(&asked)) {
-        return {400, "text/plain; charset=utf-8", *problem};
-    }
+    const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(controls.now);
+    if (const std::string* problem = std::get_if<std::string>(&asked)) return refused(*problem);
     if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
+    if (controls.locale) environment.localeIdentifier = *controls.locale;
+    const auto named = [&](const std::string& file) {
+        return std::filesystem::path(file).filename().string() == controls.state;
+    };
+    if (controls.state && std::none_of(source.stateFiles.begin(), source.stateFiles.end(), named)) {
+        return refused("state: no state file of this preview is named " + *controls.state + "\n");
+    }
+    // The accent the page asks for lives in a container of the request's own.
+    std::optional<TemporaryFolder> accentFolder;
+    if (controls.accent) {
+        accentFolder.emplace();
+        std::variant<platform::Environment, std::string> accented =
+            withAccentContainer(environment, accentFolder->path(), *controls.accent);
+        if (const std::string* problem = std::get_if<std::string>(&accented)) {
+            return {500, "text/plain; charset=utf-8", "accent: " + *problem + "\n"};
+        }
+        environment = std::move(std::get<platform::Environment>(accented));
+    }
+    GalleryRequest request;
+    request.stateFiles = source.stateFiles;
+    request.shown = {controls.stale, controls.displayLocale, controls.foreignAttributes};
+    if (!controls.now) request.statesMoment = source.statesMoment;
+    if (controls.family) request.families = {*controls.family};
+
     PreviewPage page;
     page.title = "Tarnwell widget preview";
     page.now = environment.now;
-    page.nowLabel = dateLabel(environment.now, environment.calendar) + (stale ? ", with the states stale" : "");
-    page.control = PreviewControl{now.value_or(""), stale};
+    page.nowLabel =
+        dateLabel(environment.now, environment.calendar) + (controls.stale ? ", with the states stale" : "");
+    if (request.statesMoment) {
+        page.nowLabel +=
+            "; the states at " + dateLabel(*request.statesMoment, environment.calendar) + ", during their rests";
+    }
+    page.control = controls;
     page.fonts = FontSource::served;
     page.assets = AssetSource::served;
-    page.sections = gallerySections(environment, {source.stateFiles, stale}, servedRenderOptions(environment.now));
+    page.sections = gallerySections(environment, request, servedRenderOptions(environment.now));
     return {200, "text/html; charset=utf-8", previewPageHTML(page)};
 }
 
@@ -113,8 +149,8 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
     server_->source = std::move(source);
     const PreviewSource& shown = server_->source;
     GalleryCache& cache = server_->galleryCache;
-    server_->routes.gallery = [&shown, &cache](const std::optional<std::string>& now, const std::string& stale) {
-        return cachedGalleryResponse(shown, cache, now, previewFlag(stale));
+    server_->routes.gallery = [&shown, &cache](const QueryParameters& query) {
+        return cachedGalleryResponse(shown, cache, query);
     };
     server_->routes.bundleImage = [&shown](const std::string& name) {
         const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, name);

@@ -5,6 +5,7 @@
 // fonts under "/fonts/", and "POST /intent", which performs a tapped button's intent with the
 // payload in the request's body.
 
+#include "host/preview/preview_query.hpp"
 #include "host/preview/preview_transport.hpp"
 #include "platform/environment.hpp"
 
@@ -20,11 +21,14 @@ struct PreviewSource {
     platform::Environment environment;
     bool fixedNow = false;
     std::vector<std::string> stateFiles;
+    // The moment the states are shown at when the page asks for none (the Today widget keeps the
+    // environment's); none for the environment's.
+    std::optional<platform::Date> statesMoment;
 };
 
-// The gallery for one request: `now` (seconds since 2001 or ISO 8601; none or empty: the source's
-// time) and the stale flag, as the page's control sends them.
-PreviewResponse galleryResponse(const PreviewSource& source, const std::optional<std::string>& now, bool stale);
+// The gallery for one request, with the controls its address carries; 400 for a control that names
+// what the preview does not have (a moment that is not a time, a state file it was not given).
+PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls);
 
 // The address the server listens on.
 inline constexpr const char* previewHost = "127.0.0.1";

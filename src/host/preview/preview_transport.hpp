@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -17,10 +19,13 @@ struct PreviewResponse {
     std::string body;
 };
 
+// A request's query parameters, decoded, by name.
+using QueryParameters = std::vector<std::pair<std::string, std::string>>;
+
 // What the server answers on each route.
 struct PreviewRoutes {
-    // "GET /": the query's "now" (none when absent) and "stale" values.
-    std::function<PreviewResponse(const std::optional<std::string>& now, const std::string& stale)> gallery;
+    // "GET /": by the query's parameters.
+    std::function<PreviewResponse(const QueryParameters& query)> gallery;
     // "GET /bundle/NAME.png" by NAME, and "GET /fonts/NAME.ttf" by NAME.ttf.
     std::function<PreviewResponse(const std::string& name)> bundleImage;
     std::function<PreviewResponse(const std::string& file)> font;

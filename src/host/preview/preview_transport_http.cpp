@@ -71,9 +71,7 @@ public:
         set_payload_max_length(limits.framing.body);
 
         Get("/", [&routes](const httplib::Request& request, httplib::Response& response) {
-            const std::optional<std::string> now =
-                request.has_param("now") ? std::optional(request.get_param_value("now")) : std::nullopt;
-            respond(response, routes.gallery(now, request.get_param_value("stale")));
+            respond(response, routes.gallery(QueryParameters(request.params.begin(), request.params.end())));
         });
         Get(R"(/bundle/([^/]+)\.png)", [&routes](const httplib::Request& request, httplib::Response& response) {
             respond(response, routes.bundleImage(request.matches[1].str()));

@@ -29,5 +29,44 @@ TEST(PreviewQuery, OnlyOneTrueAndOnSetAFlag) {
         EXPECT_FALSE(previewFlag(unset)) << unset;
 }
 
+// Each query either gives the controls it names, written back the same way, or says what is wrong.
+TEST(PreviewQuery, TheAddressCarriesEveryControlAndRefusesWhatNoControlTakes) {
+    const std::pair<QueryParameters, std::string> shown[] = {
+        {{}, ""},
+        // An empty field of the form is no setting; unknown parameters are left alone.
+        {{{"now", ""}, {"accent", ""}, {"utm", "x"}}, ""},
+        {{{"now", "760001250"}, {"stale", "on"}}, "now=760001250&stale=1"},
+        {{{"displayLocale", "de"}, {"locale", "fr_FR"}}, "displayLocale=de&locale=fr_FR"},
+        {{{"locale", "en_GB@calendar=iso8601"}}, "locale=en_GB%40calendar%3Diso8601"},
+        {{{"accent", "pink"}, {"attributes", "foreign"}, {"family", "small"}},
+         "accent=pink&attributes=foreign&family=small"},
+        {{{"accent", "none"}, {"attributes", "own"}, {"family", "medium"}}, "accent=none&family=medium"},
+        {{{"state", "rest & more.json"}, {"presentation", "lock-screen"}},
+         "state=rest%20%26%20more.json&presentation=lock-screen"},
+        {{{"now", "2025-01-31T07:27:30Z"}}, "now=2025-01-31T07%3A27%3A30Z"},
+    };
+    for (const auto& [query, text] : shown) {
+        const auto controls = galleryControls(query);
+        ASSERT_TRUE(std::holds_alternative<GalleryControls>(controls))
+            << text << ": " << std::get<std::string>(controls);
+        EXPECT_EQ(galleryQueryText(std::get<GalleryControls>(controls)), text);
+    }
+    const std::pair<QueryParameters, std::string_view> refused[] = {
+        {{{"now", "yesterday"}}, "now: not a time"},
+        {{{"displayLocale", "de<script>"}}, "displayLocale: not a locale identifier"},
+        {{{"locale", std::string(65, 'a')}}, "locale: not a locale identifier"},
+        {{{"locale", "-de"}}, "locale: not a locale identifier"},
+        {{{"accent", "purple"}}, "accent: one of green, pink, gold, blue or none"},
+        {{{"attributes", "theirs"}}, "attributes: own or foreign"},
+        {{{"family", "large"}}, "family: small or medium"},
+        {{{"presentation", "../lock-screen"}}, "presentation: one of"},
+    };
+    for (const auto& [query, message] : refused) {
+        const auto controls = galleryControls(query);
+        ASSERT_TRUE(std::holds_alternative<std::string>(controls)) << message;
+        EXPECT_TRUE(std::get<std::string>(controls).starts_with(message)) << std::get<std::string>(controls);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell::host

@@ -27,6 +27,13 @@
 namespace tarnwell::host {
 namespace {
 
+// The gallery's controls with only the moment set.
+GalleryControls shownAt(std::string now) {
+    GalleryControls controls;
+    controls.now = std::move(now);
+    return controls;
+}
+
 // Connects to `address` at `port`; the socket, or none with errno set.
 std::optional<int> connectTo(const char* address, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -170,7 +177,7 @@ protected:
     void SetUp() override {
         platform::Environment environment = folders.environment;
         environment.now = platform::Date{760001250};
-        server.emplace(PreviewSource{environment, true, {}});
+        server.emplace(PreviewSource{environment, true, {}, std::nullopt});
         const std::optional<int> bound = server->bind(0);
         ASSERT_TRUE(bound);
         port = *bound;
@@ -203,7 +210,7 @@ TEST_F(PreviewServerTest, ListensOnTheLoopbackAddressOnly) {
     EXPECT_EQ(errno, ECONNREFUSED);
     EXPECT_NE(get(port, "/").find("HTTP/1.1 200"), std::string::npos);
     // A second preview cannot share the port.
-    PreviewServer second({folders.environment, true, {}});
+    PreviewServer second({folders.environment, true, {}, std::nullopt});
     EXPECT_FALSE(second.bind(port));
 }
 
@@ -448,7 +455,8 @@ TEST(PreviewGallery, ShowsNoFolderOfTheMachine) {
     const testing::ExtensionFolders folders;
     folders.writeShared("TodayWidget.json", R"({"days":[]})");
     const std::string missing = (folders.folder.path() / "states" / "missing.json").string();
-    const PreviewResponse shown = galleryResponse({folders.environment, true, {missing}}, "760001250", false);
+    const PreviewResponse shown =
+        galleryResponse({folders.environment, true, {missing}, std::nullopt}, shownAt("760001250"));
     ASSERT_EQ(shown.status, 200);
     EXPECT_EQ(shown.body.find(folders.folder.path().string()), std::string::npos);
     EXPECT_NE(shown.body.find("From group.com.tarnwell.app/TarnwellNative/TodayWidget.json in the containers folder"),
@@ -458,9 +466,10 @@ TEST(PreviewGallery, ShowsNoFolderOfTheMachine) {
 
 TEST(PreviewGallery, RefusesANowThatIsNotATime) {
     const testing::ExtensionFolders folders;
-    const PreviewResponse refused = galleryResponse({folders.environment, true, {}}, "yesterday", false);
+    const PreviewResponse refused =
+        galleryResponse({folders.environment, true, {}, std::nullopt}, shownAt("yesterday"));
     EXPECT_EQ(refused.status, 400);
-    const PreviewResponse shown = galleryResponse({folders.environment, true, {}}, "760001250", false);
+    const PreviewResponse shown = galleryResponse({folders.environment, true, {}, std::nullopt}, shownAt("760001250"));
     EXPECT_EQ(shown.status, 200);
     EXPECT_NE(shown.body.find(R"(data-now="760001250")"), std::string::npos);
 }
@@ -469,7 +478,8 @@ TEST(PreviewGallery, EachStateFileIsARowOrItsError) {
     const testing::ExtensionFolders folders;
     const std::string good = testing::sourcePath("examples/states/rest-between-sets.json").string();
     const std::string broken = folders.folder.write("broken.json", R"({"ownerID": 5})").string();
-    const PreviewResponse shown = galleryResponse({folders.environment, true, {good, broken}}, "760001250", false);
+    const PreviewResponse shown =
+        galleryResponse({folders.environment, true, {good, broken}, std::nullopt}, shownAt("760001250"));
     ASSERT_EQ(shown.status, 200);
     EXPECT_NE(shown.body.find(">rest-between-sets.json</div>"), std::string::npos);
     EXPECT_NE(shown.body.find(R"(data-presentation="lock-screen")"), std::string::npos);
@@ -480,7 +490,7 @@ TEST(PreviewGallery, EachStateFileIsARowOrItsError) {
 
 TEST(PreviewServer, RefusesPortsOutOfRange) {
     const testing::ExtensionFolders folders;
-    PreviewServer server({folders.environment, true, {}});
+    PreviewServer server({folders.environment, true, {}, std::nullopt});
     EXPECT_FALSE(server.bind(-1));
     EXPECT_FALSE(server.bind(65536));
 }

@@ -4,9 +4,21 @@
   const madeFor = Number(document.documentElement.dataset.now);
   const loadedAt = performance.now();
   const referenceDate = 978307200;
-  const now = () => Number.isFinite(madeFor)
+  const pageNow = () => Number.isFinite(madeFor)
     ? madeFor + (performance.now() - loadedAt) / 1000
     : Date.now() / 1000 - referenceDate;
+  // A row moved to another moment by its scrubber keeps that moment while paused, and runs on from
+  // it while playing.
+  const rowClocks = new WeakMap();
+  const now = (element) => {
+    const row = element.closest(".item");
+    const clock = rowClocks.get(row);
+    if (clock) return clock.playing ? clock.moment + (performance.now() - clock.setAt) / 1000 : clock.moment;
+    const rowMoment = Number(row?.dataset.now);
+    return row?.dataset.now !== undefined && Number.isFinite(rowMoment)
+      ? rowMoment + (performance.now() - loadedAt) / 1000
+      : pageNow();
+  };
 
   const range = (element) => {
     const start = Number(element.dataset.start);
@@ -38,17 +50,16 @@
   }
 
   function tick() {
-    const t = now();
     let relayout = false;
     for (const element of document.querySelectorAll("[data-timer]")) {
-      const text = timerText(element, t);
+      const text = timerText(element, now(element));
       if (text === null || element.textContent === text) continue;
       // A timer keeps its ideal width; when that changes, so may the room around it.
       if (element.textContent.length !== text.length) relayout = true;
       element.textContent = text;
     }
     for (const element of document.querySelectorAll("[data-progress]")) {
-      const fraction = progressFraction(element, t);
+      const fraction = progressFraction(element, now(element));
       if (fraction === null) continue;
       const percent = `${Math.round(fraction * 10000) / 100}`;
       const fill = element.querySelector(".progress-fill");
@@ -261,11 +272,20 @@
     document.documentElement.dataset.laidOut = String(Number(document.documentElement.dataset.laidOut ?? 0) + 1);
   }
 
-  function show(origin, text) {
+  // The answer in a bubble over the row; for a button, the payload it sent beside it.
+  function show(origin, text, payload) {
     const item = origin.closest(".item");
     const answer = item && item.querySelector(".answer");
     if (!answer) return;
-    answer.textContent = text;
+    const message = document.createElement("p");
+    message.textContent = text;
+    answer.replaceChildren(message);
+    if (payload !== undefined) {
+      const sent = document.createElement("pre");
+      sent.className = "payload";
+      try { sent.textContent = JSON.stringify(JSON.parse(payload), null, 2); } catch { sent.textContent = payload; }
+      answer.append(sent);
+    }
     answer.hidden = false;
   }
 
@@ -289,7 +309,7 @@
     const answer = target.closest(".answer");
     if (answer) { answer.hidden = true; return true; }
     const button = target.closest("button[data-payload]");
-    if (button) { show(button, await perform(button)); return true; }
+    if (button) { show(button, await perform(button), button.dataset.payload ?? ""); return true; }
     const destination = target.closest("[data-url]");
     if (destination) { show(destination, `Opens ${destination.dataset.url}`); return true; }
     return false;
@@ -305,6 +325,198 @@
       activate(event.target);
     }
   });
+
+  // The workbench of the served gallery: anchors, the selected presentation, its accessibility, and
+  // a scrubber per state that asks the host for the row at another moment.
+  const form = document.querySelector("form.control");
+
+  function anchorFrames() {
+    for (const frame of document.querySelectorAll(".item[id] .frame[data-presentation]")) {
+      frame.id = `${frame.closest(".item").id}--${frame.dataset.presentation}`;
+    }
+  }
+
+  // What assistive technology reads in a presentation, in reading order: a labelled element is
+  // read as its label (its content is not read again), any other text as itself.
+  function readingOrder(root) {
+    const entries = [];
+    const visit = (element) => {
+      const label = element.getAttribute("aria-label");
+      if (label !== null) {
+        const role = element.getAttribute("role") ?? (element.tagName === "BUTTON" ? "button" : element.tagName === "A" ? "link" : "");
+        entries.push(role ? `${label} (${role})` : label);
+        return;
+      }
+      if (element.classList.contains("text") && element.textContent.trim() !== "") {
+        entries.push(element.textContent.trim());
+        return;
+      }
+      for (const child of element.children) visit(child);
+    };
+    visit(root);
+    return entries;
+  }
+
+  let inspector = null;
+  function inspect(frame) {
+    if (!form) return;
+    if (!inspector) {
+      inspector = document.createElement("aside");
+      inspector.className = "inspector";
+      inspector.setAttribute("aria-label", "Accessibility of the selected presentation");
+      form.after(inspector);
+    }
+    const heading = document.createElement("h2");
+    heading.textContent = "Accessibility, in reading order";
+    const about = document.createElement("p");
+    about.className = "note";
+    const item = frame.closest(".item");
+    about.textContent = `${item.querySelector(".label")?.textContent ?? ""}: ${frame.querySelector(".caption")?.textContent ?? ""}`;
+    const list = document.createElement("ol");
+    for (const entry of readingOrder(frame.querySelector(".device") ?? frame)) {
+      const line = document.createElement("li");
+      line.textContent = entry;
+      list.append(line);
+    }
+    inspector.replaceChildren(heading, about, list);
+  }
+
+  function setField(name, value) {
+    const field = form?.elements.namedItem(name);
+    if (field) field.value = value;
+  }
+
+  // Selects a presentation: marked, named in the address (state and presentation for a state's
+  // row, the anchor for any), and its accessibility shown.
+  function select(frame, scroll) {
+    for (const selected of document.querySelectorAll(".frame.selected")) selected.classList.remove("selected");
+    frame.classList.add("selected");
+    const item = frame.closest(".item");
+    const stateRow = item.dataset.scrubFrom !== undefined || item.closest("section")?.querySelector("h2")?.textContent === "Live Activity";
+    const address = new URL(location.href);
+    address.searchParams.delete("state");
+    address.searchParams.delete("presentation");
+    if (stateRow) {
+      address.searchParams.set("state", item.querySelector(".label").textContent);
+      address.searchParams.set("presentation", frame.dataset.presentation);
+    }
+    address.hash = frame.id;
+    history.replaceState(null, "", address);
+    setField("state", address.searchParams.get("state") ?? "");
+    setField("presentation", address.searchParams.get("presentation") ?? "");
+    inspect(frame);
+    if (scroll) frame.scrollIntoView({ block: "center" });
+  }
+
+  function selectFromAddress() {
+    const address = new URL(location.href);
+    let frame = address.hash ? document.getElementById(decodeURIComponent(address.hash.slice(1))) : null;
+    const state = address.searchParams.get("state");
+    const presentation = address.searchParams.get("presentation");
+    if (!frame && state) {
+      const item = [...document.querySelectorAll(".item")].find((row) => row.querySelector(".label")?.textContent === state);
+      frame = item?.querySelector(`.frame[data-presentation="${CSS.escape(presentation ?? "lock-screen")}"]`) ??
+        item?.querySelector(".frame");
+    }
+    if (frame?.classList.contains("frame")) select(frame, true);
+  }
+
+  // The row of `item` at `moment`, drawn by the host as the gallery would draw it then, with every
+  // control of the page.
+  async function showRowAt(item, moment) {
+    const address = new URL(location.href);
+    address.hash = "";
+    address.searchParams.set("now", String(moment));
+    let page;
+    try {
+      const response = await fetch(address, { headers: { Accept: "text/html" } });
+      if (!response.ok) return;
+      page = new DOMParser().parseFromString(await response.text(), "text/html");
+    } catch {
+      return;
+    }
+    const fresh = page.getElementById(item.id);
+    if (!fresh) return;
+    const selected = item.querySelector(".frame.selected")?.dataset.presentation;
+    for (const old of item.querySelectorAll(":scope > .frame, :scope > .error")) old.remove();
+    const answer = item.querySelector(":scope > .answer");
+    for (const part of fresh.querySelectorAll(":scope > .frame, :scope > .error")) item.insertBefore(document.adoptNode(part), answer);
+    anchorFrames();
+    const again = selected && item.querySelector(`.frame[data-presentation="${CSS.escape(selected)}"]`);
+    if (again) select(again, false);
+    layout();
+    tick();
+  }
+
+  function scrubber(item) {
+    const from = Number(item.dataset.scrubFrom);
+    const to = Number(item.dataset.scrubTo);
+    const restEnd = item.dataset.restEnd === undefined ? null : Number(item.dataset.restEnd);
+    const bar = document.createElement("div");
+    bar.className = "scrubber";
+    const range = Object.assign(document.createElement("input"),
+      { type: "range", min: String(from), max: String(to), step: "1", value: String(Math.min(Math.max(now(item), from), to)) });
+    range.setAttribute("aria-label", `Moment shown for ${item.querySelector(".label").textContent}`);
+    const shown = document.createElement("output");
+    const button = (label, action) => {
+      const control = Object.assign(document.createElement("button"), { type: "button", textContent: label });
+      control.addEventListener("click", action);
+      return control;
+    };
+    const label = (moment) => {
+      const seconds = Math.round(moment - from);
+      const sign = restEnd === null ? "" : ` (${moment <= restEnd ? "rest ends in" : "rest ended"} ${Math.abs(Math.round(restEnd - moment))} s)`;
+      shown.textContent = `${Math.floor(seconds / 60)} min ${seconds % 60} s into the workout${sign}`;
+    };
+    let pending = null;
+    const moveTo = (moment, playing = false) => {
+      const clamped = Math.min(Math.max(moment, from), to);
+      range.value = String(clamped);
+      label(clamped);
+      rowClocks.set(item, { moment: clamped, setAt: performance.now(), playing });
+      clearTimeout(pending);
+      pending = setTimeout(() => showRowAt(item, clamped), playing ? 0 : 120);
+    };
+    let player = null;
+    const play = button("Play", () => {
+      if (player) {
+        clearInterval(player);
+        player = null;
+        play.textContent = "Play";
+        moveTo(Number(range.value));
+        return;
+      }
+      play.textContent = "Pause";
+      const started = Number(range.value);
+      const startedAt = performance.now();
+      player = setInterval(() => {
+        const moment = started + Math.floor((performance.now() - startedAt) / 1000);
+        if (moment >= to) play.click();
+        else if (moment !== Number(range.value)) moveTo(moment, true);
+      }, 250);
+    });
+    range.addEventListener("input", () => moveTo(Number(range.value)));
+    bar.append(range, button("-15 s", () => moveTo(Number(range.value) - 15)),
+      button("+15 s", () => moveTo(Number(range.value) + 15)));
+    if (restEnd !== null) bar.append(button("Rest's end", () => moveTo(restEnd)));
+    bar.append(button("Now", () => moveTo(pageNow())), play, shown);
+    label(Number(range.value));
+    item.querySelector(".label").after(bar);
+  }
+
+  if (form) {
+    anchorFrames();
+    document.querySelectorAll(".item[data-scrub-from]").forEach(scrubber);
+    // A choice from a list shows at once; typed fields wait for Show.
+    for (const field of form.querySelectorAll("select, input[type=checkbox]")) {
+      field.addEventListener("change", () => form.requestSubmit());
+    }
+    document.addEventListener("click", (event) => {
+      const caption = event.target instanceof Element && event.target.closest(".frame > .caption, .frame > .device");
+      if (caption && !event.target.closest("button, a")) select(caption.closest(".frame"), false);
+    });
+    selectFromAddress();
+  }
 
   tick();
   setInterval(tick, 250);

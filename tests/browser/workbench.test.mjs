@@ -1,0 +1,176 @@
+// The preview as a workbench, in Debian's Chromium: each control of the page changes what it should,
+// the scrubber asks the host for another moment, the address reproduces the view, and the selected
+// presentation's accessibility and a tapped button's payload are shown.
+//
+// Environment: TARNWELL_WIDGET (the host program), BROWSER_MODULES (the folder where `npm ci`
+// installed playwright-core), BROWSER_ARTIFACTS (where screenshots go).
+
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { createRequire } from "node:module";
+
+const require = createRequire(path.join(process.env.BROWSER_MODULES ?? ".", "package.json"));
+const { chromium } = require("playwright-core");
+
+const host = process.env.TARNWELL_WIDGET;
+const artifacts = path.join(process.env.BROWSER_ARTIFACTS ?? path.join(os.tmpdir(), "tarnwell-browser-artifacts"), "workbench");
+let preview;
+let printed = "";
+let address;
+let browser;
+
+// The preview as a newcomer starts it: no arguments but the zone, the examples and a demonstration
+// container of its own.
+function startPreview() {
+  preview = spawn(host, ["--time-zone", "UTC", "preview", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`the preview printed no address: ${printed}`)), 20000);
+    preview.stdout.on("data", (chunk) => {
+      printed += chunk;
+      const found = printed.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) {
+        clearTimeout(timer);
+        resolve(found[0]);
+      }
+    });
+    preview.on("exit", () => reject(new Error(`the preview ended: ${printed}`)));
+  });
+}
+
+async function open(query) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(`${address}${query}`, { waitUntil: "load" });
+  await page.evaluate(() => document.fonts.ready);
+  page.errors = errors;
+  return page;
+}
+
+const frame = (page, state, presentation) =>
+  page.locator(`[id="${state}--${presentation}"] .device`);
+const text = async (locator) => (await locator.innerText()).replace(/\s+/g, " ");
+
+before(async () => {
+  fs.mkdirSync(artifacts, { recursive: true });
+  address = await startPreview();
+  browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  if (preview && preview.exitCode === null) preview.kill("SIGTERM");
+});
+
+test("without arguments the examples are shown during their rests, and the preview says when", async () => {
+  assert.match(printed, /The example states are shown at .*, during their rests/);
+  const page = await open("");
+  assert.match(await page.locator(".subtitle").innerText(), /the states at .*, during their rests/);
+  assert.equal(await frame(page, "rest-between-sets.json", "lock-screen").getByRole("button", { name: "Skip rest" }).count(), 1);
+  await page.close();
+});
+
+// One row per control: the query that sets it, and what must then be seen.
+const controls = [
+  ["displayLocale=de gives German titles", "?displayLocale=de", async (page) => {
+    const lock = await text(frame(page, "rest-between-sets.json", "lock-screen"));
+    assert.match(lock, /Pause läuft/);
+    assert.match(lock, /Überspringen/);
+  }],
+  ["locale=de moves the phone's own words only", "?locale=de", async (page) => {
+    const lock = await text(frame(page, "rest-between-sets.json", "lock-screen"));
+    assert.match(lock, /Resting/, "the display language stays the state's");
+    assert.match(lock, /\bPause\b/);
+    assert.match(await text(frame(page, "add-exercise.json", "lock-screen")), /Sätze/);
+  }],
+  ["accent=pink tints the keyline and Skip", "?accent=pink", async (page) => {
+    const island = frame(page, "rest-between-sets.json", "expanded-island");
+    const keyline = await island.evaluate((device) => getComputedStyle(device).boxShadow);
+    assert.match(keyline, /rgb\(252, 152, 214\)/);
+    const skip = island.getByRole("button", { name: "Skip rest" });
+    const fill = await skip.evaluate((button) =>
+      [...button.querySelectorAll("*")].map((e) => getComputedStyle(e).backgroundColor).find((c) => c.startsWith("rgb(252, 152, 214")));
+    assert.ok(fill, "Skip is filled pink");
+  }],
+  ["attributes=foreign shows the unavailable view", "?attributes=foreign", async (page) => {
+    assert.match(await text(frame(page, "rest-between-sets.json", "expanded-island")), /Workout unavailable/);
+    assert.match(await text(frame(page, "rest-between-sets.json", "lock-screen")), /WORKOUT UNAVAILABLE/);
+  }],
+  ["stale=1 shows no rest countdown", "?stale=1", async (page) => {
+    assert.equal(await frame(page, "rest-between-sets.json", "lock-screen").getByRole("timer", { name: "Rest remaining" }).count(), 0);
+  }],
+  ["family=small shows the small Today widget only", "?family=small", async (page) => {
+    assert.ok(await page.locator('[data-presentation="small-widget"]').count() > 0);
+    assert.equal(await page.locator('[data-presentation="medium-widget"]').count(), 0);
+  }],
+];
+
+for (const [name, query, check] of controls) {
+  test(`control: ${name}`, async () => {
+    const page = await open(query);
+    await check(page);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
+
+test("a control chosen in the page's form goes into the address", async () => {
+  const page = await open("");
+  await Promise.all([page.waitForURL(/accent=pink/), page.selectOption('select[name="accent"]', "pink")]);
+  assert.match(await frame(page, "rest-between-sets.json", "expanded-island").evaluate((d) => getComputedStyle(d).boxShadow), /252, 152, 214/);
+  await page.close();
+});
+
+test("scrubbing past the rest's end asks the host again, and the rest's buttons go", async () => {
+  const page = await open("");
+  const row = page.locator('[id="rest-between-sets.json"]');
+  const skip = frame(page, "rest-between-sets.json", "lock-screen").getByRole("button", { name: "Skip rest" });
+  assert.equal(await skip.count(), 1);
+  await row.getByRole("button", { name: "Rest's end" }).click();
+  await row.getByRole("button", { name: "+15 s" }).click();
+  await skip.waitFor({ state: "detached" });
+  assert.match(await row.locator(".scrubber output").innerText(), /rest ended 15 s/);
+  await row.getByRole("button", { name: "-15 s" }).click();
+  await row.getByRole("button", { name: "-15 s" }).click();
+  await skip.waitFor({ state: "attached" });
+  await page.screenshot({ path: path.join(artifacts, "scrubbed.png") });
+  await page.close();
+});
+
+test("a copied address opened in a new page shows the same view", async () => {
+  const page = await open("?accent=blue&displayLocale=fr");
+  await page.locator('[id="german.json--expanded-island"] > .caption').click();
+  const copied = page.url();
+  assert.match(copied, /state=german\.json/);
+  assert.match(copied, /presentation=expanded-island/);
+  const order = await page.locator(".inspector li").allInnerTexts();
+  const again = await open(copied.slice(address.length));
+  assert.equal(await again.locator(".frame.selected").getAttribute("id"), "german.json--expanded-island");
+  assert.deepEqual(await again.locator(".inspector li").allInnerTexts(), order);
+  // Timers run on from when each page opened; everything else is the same.
+  const still = (device) => device.locator(".text:not(.timer)").allInnerTexts();
+  assert.deepEqual(await still(frame(again, "german.json", "expanded-island")), await still(frame(page, "german.json", "expanded-island")));
+  await page.close();
+  await again.close();
+});
+
+test("the selected presentation's accessibility reads in order, and a tap shows its payload", async () => {
+  const page = await open("?state=rest-between-sets.json&presentation=lock-screen");
+  const order = await page.locator(".inspector li").allInnerTexts();
+  const timer = order.findIndex((entry) => entry.startsWith("Rest remaining"));
+  const skip = order.findIndex((entry) => entry.startsWith("Skip rest"));
+  assert.ok(timer >= 0 && skip > timer, order.join(" | "));
+  await frame(page, "rest-between-sets.json", "lock-screen").getByRole("button", { name: "Skip rest" }).click();
+  const answer = page.locator('[id="rest-between-sets.json"] .answer');
+  await answer.waitFor({ state: "visible" });
+  assert.equal((await answer.locator("p").innerText()).trim(), "Open this workout in Tarnwell to continue.");
+  assert.match(await answer.locator(".payload").innerText(), /"action": "skipRest"/);
+  await page.close();
+});
