@@ -9,14 +9,17 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
 
 const require = createRequire(path.join(process.env.BROWSER_MODULES ?? ".", "package.json"));
 const { chromium } = require("playwright-core");
 
 const host = process.env.TARNWELL_WIDGET;
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const artifacts = path.join(process.env.BROWSER_ARTIFACTS ?? path.join(os.tmpdir(), "tarnwell-browser-artifacts"), "workbench");
 let preview;
 let printed = "";
@@ -173,4 +176,95 @@ test("the selected presentation's accessibility reads in order, and a tap shows 
   assert.equal((await answer.locator("p").innerText()).trim(), "Open this workout in Tarnwell to continue.");
   assert.match(await answer.locator(".payload").innerText(), /"action": "skipRest"/);
   await page.close();
+});
+
+test("an edit that does not decode shows the key path and keeps the last good drawing; a valid one redraws", async () => {
+  const page = await open("");
+  const row = page.locator('[id="rest-between-sets.json"]');
+  await row.locator(".editor summary").click();
+  const area = row.locator(".editor textarea");
+  const verdict = row.locator(".editor .verdict");
+  const original = await area.inputValue();
+  const lock = frame(page, "rest-between-sets.json", "lock-screen");
+  const before = await text(lock);
+
+  await area.fill(original.replace('"ownerID": "owner-5c2e"', '"ownerID": 5'));
+  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .verdict').dataset.kind === "error");
+  assert.match(await verdict.innerText(), /^Line 2: ownerID: wrong type/);
+  assert.equal((await text(lock)).replace(/\d+:\d+/g, ""), before.replace(/\d+:\d+/g, ""));
+
+  await area.fill(original.replaceAll("Bench press", "Floor press"));
+  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .verdict').dataset.kind === "good");
+  assert.match(await text(frame(page, "rest-between-sets.json", "lock-screen")), /Floor press/);
+  await page.close();
+});
+
+// A preview of a copy of one state, so that saving writes nothing of the repository's.
+async function previewOfACopy(folder) {
+  const state = path.join(folder, "resting.json");
+  fs.copyFileSync(path.join(root, "examples/states/rest-between-sets.json"), state);
+  const own = spawn(host, ["--time-zone", "UTC", "--now", "760001250", "preview", "--port", "0", "--state", state],
+    { stdio: ["ignore", "pipe", "inherit"] });
+  const url = await new Promise((resolve, reject) => {
+    let said = "";
+    own.stdout.on("data", (chunk) => {
+      said += chunk;
+      const found = said.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) resolve(found[0]);
+    });
+    own.on("exit", () => reject(new Error(said)));
+  });
+  return { own, url, state };
+}
+
+test("Save writes the edited state to its file; a page of another origin can neither save nor tap", async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tarnwell-workbench-"));
+  const { own, url, state } = await previewOfACopy(folder);
+  // Another site's page, served from another port of this machine.
+  const other = http.createServer((request, response) => {
+    response.setHeader("Content-Type", "text/html");
+    response.end("<!DOCTYPE html><title>elsewhere</title>");
+  });
+  await new Promise((resolve) => other.listen(0, "127.0.0.1", resolve));
+  try {
+    const original = fs.readFileSync(state, "utf8");
+    const elsewhere = await browser.newPage();
+    await elsewhere.goto(`http://127.0.0.1:${other.address().port}/`);
+    const attempts = await elsewhere.evaluate(async (target) => {
+      const tries = [
+        [`${target}save?state=resting.json`, "{}"],
+        [`${target}intent`, '{"action":"skipRest"}'],
+      ];
+      const statuses = [];
+      for (const [address, body] of tries) {
+        try {
+          const response = await fetch(address, { method: "POST", mode: "no-cors", body });
+          statuses.push(response.type);
+        } catch {
+          statuses.push("refused");
+        }
+      }
+      return statuses;
+    }, url);
+    assert.equal(attempts.length, 2);
+    assert.equal(fs.readFileSync(state, "utf8"), original, "another origin saved nothing");
+    await elsewhere.close();
+
+    const page = await browser.newPage();
+    await page.goto(url, { waitUntil: "load" });
+    const row = page.locator('[id="resting.json"]');
+    await row.locator(".editor summary").click();
+    const edited = original.replaceAll("Bench press", "Floor press");
+    await row.locator(".editor textarea").fill(edited);
+    await page.waitForFunction(() => document.querySelector('[id="resting.json"] .verdict').dataset.kind === "good");
+    assert.equal(fs.readFileSync(state, "utf8"), original, "nothing is written before Save");
+    await row.getByRole("button", { name: "Save to resting.json" }).click();
+    await page.waitForFunction(() => /Saved/.test(document.querySelector('[id="resting.json"] .verdict').textContent));
+    assert.equal(fs.readFileSync(state, "utf8"), edited);
+    await page.close();
+  } finally {
+    other.close();
+    own.kill("SIGTERM");
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });

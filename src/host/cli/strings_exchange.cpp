@@ -1,7 +1,9 @@
 #include "host/cli/strings_exchange.hpp"
+
 #include "host/phone/input.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/output.hpp"
+#include "host/phone/replace_file.hpp"
 #include "platform/file_read.hpp"
 #include "platform/strings_table.hpp"
 #include "text/strings_exchange.hpp"
@@ -44,26 +46,10 @@ std::optional<std::vector<NamedStringsTable>> readTables(const std::filesystem::
 
 // Writes beside the file and renames, so that a reader never sees half a table.
 bool writeFile(const std::filesystem::path& path, const std::string& content, Streams streams) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    std::filesystem::path temporary = path;
-    temporary += ".importing";
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream << content;
-        if (!stream.flush()) {
-            streams.err << temporary.string() << ": cannot write\n";
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        streams.err << path.string() << ": cannot write: " << error.message() << '\n';
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    std::string problem;
+    if (replaceFile(path, content, problem)) return true;
+    streams.err << problem << '\n';
+    return false;
 }
 
 }  // namespace

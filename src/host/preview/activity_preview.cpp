@@ -36,17 +36,13 @@ std::vector<std::string> activityFrames(const ActivityContext& context, Activity
     return frames;
 }
 
-PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShown& shown,
-                                const platform::Environment& environment, const HTMLRenderOptions& options) {
+PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityContext> context,
+                                const ActivityShown& shown, const platform::Environment& environment,
+                                const HTMLRenderOptions& options) {
     PreviewItem item;
-    item.label = std::filesystem::path(stateFile).filename().string();
-    // The gallery's files are files: "-" is not standard input here.
-    std::istringstream noInput;
-    HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, shown.stale, noInput);
+    item.label = label;
     if (!context) {
-        // The error names the file as given; the page shows its name only.
-        const std::string& message = context.error().message;
-        item.error = item.label + (message.starts_with(stateFile) ? message.substr(stateFile.size()) : ": " + message);
+        item.error = context.error().message;
         return item;
     }
     if (shown.displayLocale) context->state.displayLocaleIdentifier = *shown.displayLocale;
@@ -65,6 +61,24 @@ PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShow
         if (to - from <= 86400) item.scrub = PreviewItem::Scrub{from, to, restEnd};
     }
     return item;
+}
+
+PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShown& shown,
+                                const platform::Environment& environment, const HTMLRenderOptions& options) {
+    const std::string label = std::filesystem::path(stateFile).filename().string();
+    // The gallery's files are files: "-" is not standard input here.
+    std::istringstream noInput;
+    HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, shown.stale, noInput);
+    if (!context) {
+        // The error names the file as given; the page shows its name only.
+        const std::string& message = context.error().message;
+        return activityPreviewItem(
+            label,
+            HostError{label + (message.starts_with(stateFile) ? message.substr(stateFile.size()) : ": " + message),
+                      exitNoResult},
+            shown, environment, options);
+    }
+    return activityPreviewItem(label, std::move(context), shown, environment, options);
 }
 
 }  // namespace tarnwell::host

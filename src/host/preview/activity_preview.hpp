@@ -3,6 +3,7 @@
 #include "activity/workout_activity_widget.hpp"
 #include "host/html/html_renderer.hpp"
 #include "host/phone/activity_presentation.hpp"
+#include "host/phone/host_result.hpp"
 #include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 
@@ -25,6 +26,11 @@ struct ActivityShown {
     // Another activity's attributes in place of those made from the state.
     bool foreignAttributes = false;
 };
+
+// A state as a gallery row labelled `label`: every presentation, or why there is none.
+PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityContext> context,
+                                const ActivityShown& shown, const platform::Environment& environment,
+                                const HTMLRenderOptions& options);
 
 // A state file as a gallery row, read afresh: every presentation, or why there is none.
 PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShown& shown,

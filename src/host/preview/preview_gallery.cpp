@@ -4,6 +4,7 @@
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/today_preview.hpp"
+#include "platform/file_read.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -48,6 +49,11 @@ PreviewSection activitySection(const platform::Environment& environment, const G
     for (const std::string& file : request.stateFiles) {
         PreviewItem item = activityPreviewItem(file, shown, environment, options);
         if (request.statesMoment) item.now = environment.now;
+        // The editor posts what it holds, and a request's body is at most 64 KB.
+        if (request.editable) {
+            item.source = platform::readWholeFile(file);
+            if (item.source && item.source->size() > 60 * 1024) item.source.reset();
+        }
         // An anchor holds no white space.
         item.anchor = item.label;
         std::replace_if(

@@ -65,6 +65,14 @@ std::string itemHTML(const PreviewItem& item) {
     html += "><div class=\"label\">" + escapeHTML(item.label) + "</div>";
     if (item.error) html += "<div class=\"error\">" + escapeHTML(*item.error) + "</div>";
     for (const std::string& frame : item.frames) html += frame;
+    if (item.source) {
+        html +=
+            "<details class=\"editor\"><summary>Edit this state</summary><textarea spellcheck=\"false\" rows=\"18\" "
+            "aria-label=\"The state's JSON\">" +
+            escapeHTML(*item.source) +
+            "</textarea><div class=\"verdict\" role=\"status\"></div><button type=\"button\" class=\"save\">Save to " +
+            escapeHTML(item.label) + "</button></details>";
+    }
     return html + "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";
 }
 

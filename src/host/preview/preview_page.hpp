@@ -32,6 +32,8 @@ struct PreviewItem {
     std::optional<Scrub> scrub;
     // The moment the row shows, when it is not the page's: its timers run on from it.
     std::optional<platform::Date> now;
+    // The state file's text, for the row's editor on the served gallery.
+    std::optional<std::string> source;
 };
 
 struct PreviewSection {

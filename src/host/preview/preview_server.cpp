@@ -5,6 +5,7 @@
 #include "host/html/date_label.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
+#include "host/phone/replace_file.hpp"
 #include "host/phone/temporary_folder.hpp"
 #include "host/phone/time_argument.hpp"
 #include "host/preview/accent_container.hpp"
@@ -15,7 +16,9 @@
 #include "host/preview/preview_page.hpp"
 #include "host/preview/preview_query.hpp"
 #include "host/preview/render_options.hpp"
+#include "model/activity_codec.hpp"
 #include "platform/file_read.hpp"
+#include "platform/json_writer.hpp"
 
 #include <dlfcn.h>
 
@@ -88,53 +91,135 @@ PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache&
 
 }  // namespace
 
-PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls) {
-    const auto refused = [](std::string message) {
-        return PreviewResponse{400, "text/plain; charset=utf-8", std::move(message)};
-    };
-    platform::Environment environment = source.environment;
+namespace {
+
+PreviewResponse refusal(int status, std::string message) {
+    return {status, "text/plain; charset=utf-8", std::move(message)};
+}
+
+// What one request shows and the world it shows it in: the environment its controls make, with the
+// container of its own that holds the accent it asks for.
+struct RequestWorld {
+    platform::Environment environment;
+    std::unique_ptr<TemporaryFolder> accentFolder;
+    GalleryRequest request;
+};
+
+std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls) {
+    RequestWorld world;
+    platform::Environment& environment = world.environment;
+    environment = source.environment;
     if (!source.fixedNow) environment.now = currentDate();
     const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(controls.now);
-    if (const std::string* problem = std::get_if<std::string>(&asked)) return refused(*problem);
+    if (const std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, *problem);
     if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
     if (controls.locale) environment.localeIdentifier = *controls.locale;
     const auto named = [&](const std::string& file) {
         return std::filesystem::path(file).filename().string() == controls.state;
     };
     if (controls.state && std::none_of(source.stateFiles.begin(), source.stateFiles.end(), named)) {
-        return refused("state: no state file of this preview is named " + *controls.state + "\n");
+        return refusal(400, "state: no state file of this preview is named " + *controls.state + "\n");
     }
     // The accent the page asks for lives in a container of the request's own.
-    std::optional<TemporaryFolder> accentFolder;
     if (controls.accent) {
-        accentFolder.emplace();
+        world.accentFolder = std::make_unique<TemporaryFolder>();
         std::variant<platform::Environment, std::string> accented =
-            withAccentContainer(environment, accentFolder->path(), *controls.accent);
+            withAccentContainer(environment, world.accentFolder->path(), *controls.accent);
         if (const std::string* problem = std::get_if<std::string>(&accented)) {
-            return {500, "text/plain; charset=utf-8", "accent: " + *problem + "\n"};
+            return refusal(500, "accent: " + *problem + "\n");
         }
         environment = std::move(std::get<platform::Environment>(accented));
     }
-    GalleryRequest request;
-    request.stateFiles = source.stateFiles;
-    request.shown = {controls.stale, controls.displayLocale, controls.foreignAttributes};
-    if (!controls.now) request.statesMoment = source.statesMoment;
-    if (controls.family) request.families = {*controls.family};
+    world.request.stateFiles = source.stateFiles;
+    world.request.editable = true;
+    world.request.shown = {controls.stale, controls.displayLocale, controls.foreignAttributes};
+    if (!controls.now) world.request.statesMoment = source.statesMoment;
+    if (controls.family) world.request.families = {*controls.family};
+    return world;
+}
 
+std::variant<GalleryControls, PreviewResponse> controlsOf(const QueryParameters& query) {
+    std::variant<GalleryControls, std::string> asked = galleryControls(query);
+    if (std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, std::move(*problem));
+    return std::get<GalleryControls>(std::move(asked));
+}
+
+// The state file of the preview that the controls name, for a row's editor.
+std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls) {
+    for (const std::string& file : source.stateFiles) {
+        if (controls.state && std::filesystem::path(file).filename().string() == *controls.state) return file;
+    }
+    return std::nullopt;
+}
+
+PreviewResponse jsonResponse(const std::string& body) {
+    return {200, "application/json", body};
+}
+
+}  // namespace
+
+PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls) {
+    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
+    const RequestWorld& world = std::get<RequestWorld>(made);
+    const platform::Environment& environment = world.environment;
     PreviewPage page;
     page.title = "Tarnwell widget preview";
     page.now = environment.now;
     page.nowLabel =
         dateLabel(environment.now, environment.calendar) + (controls.stale ? ", with the states stale" : "");
-    if (request.statesMoment) {
+    if (world.request.statesMoment) {
         page.nowLabel +=
-            "; the states at " + dateLabel(*request.statesMoment, environment.calendar) + ", during their rests";
+            "; the states at " + dateLabel(*world.request.statesMoment, environment.calendar) + ", during their rests";
     }
     page.control = controls;
     page.fonts = FontSource::served;
     page.assets = AssetSource::served;
-    page.sections = gallerySections(environment, request, servedRenderOptions(environment.now));
+    page.sections = gallerySections(environment, world.request, servedRenderOptions(environment.now));
     return {200, "text/html; charset=utf-8", previewPageHTML(page)};
+}
+
+PreviewResponse editedStateResponse(const PreviewSource& source, const QueryParameters& query,
+                                    const std::string& body) {
+    std::variant<GalleryControls, PreviewResponse> asked = controlsOf(query);
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
+    const GalleryControls& controls = std::get<GalleryControls>(asked);
+    if (!controls.state) return refusal(400, "state: the row the edit is for\n");
+    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
+    RequestWorld& world = std::get<RequestWorld>(made);
+    platform::json::Writer writer;
+    platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
+    if (!state) {
+        const platform::DecodeError& error = state.error();
+        writer.beginObject().key("path").string(error.path).key("message").string(error.description()).endObject();
+        return jsonResponse(writer.text());
+    }
+    platform::Environment environment = world.environment;
+    if (world.request.statesMoment) environment.now = *world.request.statesMoment;
+    const NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(state.value());
+    const PreviewItem item =
+        activityPreviewItem(*controls.state, ActivityContext{attributes, std::move(state.value()), controls.stale},
+                            world.request.shown, environment, servedRenderOptions(environment.now));
+    std::string frames;
+    for (const std::string& frame : item.frames) frames += frame;
+    writer.beginObject().key("html").string(frames).endObject();
+    return jsonResponse(writer.text());
+}
+
+PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body) {
+    std::variant<GalleryControls, PreviewResponse> asked = controlsOf(query);
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
+    // Only a file the preview was started with, by its name: never a path from the request.
+    const std::optional<std::string> file = namedStateFile(source, std::get<GalleryControls>(asked));
+    if (!file) return refusal(403, "save: only the state files this preview was started with can be saved\n");
+    const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
+    if (!state) return refusal(422, "save: the state does not decode: " + state.error().description() + "\n");
+    std::string problem;
+    if (!replaceFile(*file, body, problem)) return refusal(500, "save: " + problem + "\n");
+    platform::json::Writer writer;
+    writer.beginObject().key("message").string("Saved " + std::filesystem::path(*file).filename().string()).endObject();
+    return jsonResponse(writer.text());
 }
 
 struct PreviewServer::Server {
@@ -166,6 +251,12 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
         const std::optional<PreviewAsset> asset = previewAsset(file);
         return asset ? PreviewResponse{200, std::string(asset->contentType), std::string(asset->bytes)}
                      : PreviewResponse{404, "text/plain; charset=utf-8", "no such file\n"};
+    };
+    server_->routes.render = [&shown](const QueryParameters& query, const std::string& body) {
+        return editedStateResponse(shown, query, body);
+    };
+    server_->routes.save = [&shown](const QueryParameters& query, const std::string& body) {
+        return saveStateResponse(shown, query, body);
     };
     server_->routes.intent = [&shown](const std::string& body) {
         platform::Environment environment = shown.environment;

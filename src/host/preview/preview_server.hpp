@@ -30,6 +30,15 @@ struct PreviewSource {
 // what the preview does not have (a moment that is not a time, a state file it was not given).
 PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls);
 
+// A state as the page's editor holds it, drawn for the row the query's "state" names with the
+// page's controls: {"html": the row's frames}, or {"path": ..., "message": ...} for a state that
+// does not decode (the decoder's key path and the whole reason).
+PreviewResponse editedStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body);
+
+// Saves an edited state into the state file the query's "state" names, which must be one the
+// preview was started with (403 for any other name) and must decode (422).
+PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body);
+
 // The address the server listens on.
 inline constexpr const char* previewHost = "127.0.0.1";
 

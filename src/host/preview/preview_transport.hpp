@@ -33,6 +33,10 @@ struct PreviewRoutes {
     std::function<PreviewResponse(const std::string& file)> asset;
     // "POST /intent", by the request's body.
     std::function<PreviewResponse(const std::string& body)> intent;
+    // "POST /render" and "POST /save": a state as the page's editor holds it (the body), for the
+    // row the query names, with the page's controls.
+    std::function<PreviewResponse(const QueryParameters& query, const std::string& body)> render;
+    std::function<PreviewResponse(const QueryParameters& query, const std::string& body)> save;
 };
 
 class PreviewTransport {

@@ -86,6 +86,13 @@ public:
         Post("/intent", [&routes](const httplib::Request& request, httplib::Response& response) {
             respond(response, routes.intent(request.body));
         });
+        Post("/render", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response,
+                    routes.render(QueryParameters(request.params.begin(), request.params.end()), request.body));
+        });
+        Post("/save", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response, routes.save(QueryParameters(request.params.begin(), request.params.end()), request.body));
+        });
     }
 
     WireAnswer answer(const std::string& request, bool last) {

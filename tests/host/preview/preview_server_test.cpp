@@ -1,4 +1,5 @@
 #include "host/preview/preview_server.hpp"
+#include "platform/file_read.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
 
@@ -486,6 +487,49 @@ TEST(PreviewGallery, EachStateFileIsARowOrItsError) {
     EXPECT_NE(shown.body.find("broken.json: ownerID: "), std::string::npos);
     // The page asks the server to perform a tapped button's intent.
     EXPECT_EQ(shown.body.find("data-message="), std::string::npos);
+}
+
+// The editor's save writes only a file the preview was started with, named by its name, and only
+// a state that decodes; the file is otherwise as it was.
+TEST(PreviewEditor, SavesOnlyItsOwnStateFilesAndOnlyStatesThatDecode) {
+    const testing::ExtensionFolders folders;
+    const std::string good =
+        platform::readWholeFile(testing::sourcePath("examples/states/rest-between-sets.json")).value();
+    const std::filesystem::path file = folders.folder.write("states/resting.json", good);
+    const PreviewSource source{folders.environment, true, {file.string()}, std::nullopt};
+    const std::string edited = good.substr(0, good.find("Bench press")) + "Floor press" +
+                               good.substr(good.find("Bench press") + std::string("Bench press").size());
+    const std::pair<QueryParameters, std::string> refused[] = {
+        {{}, edited},
+        {{{"state", "other.json"}}, edited},
+        {{{"state", "states/resting.json"}}, edited},
+        {{{"state", file.string()}}, edited},
+        {{{"state", "resting.json"}}, R"({"ownerID": 5})"},
+        {{{"state", "resting.json"}}, "{broken"},
+    };
+    for (const auto& [query, body] : refused) {
+        const PreviewResponse answer = saveStateResponse(source, query, body);
+        EXPECT_TRUE(answer.status == 403 || answer.status == 422) << answer.status << " " << answer.body;
+        EXPECT_EQ(platform::readWholeFile(file), good);
+    }
+    const PreviewResponse saved = saveStateResponse(source, {{"state", "resting.json"}}, edited);
+    EXPECT_EQ(saved.status, 200) << saved.body;
+    EXPECT_EQ(platform::readWholeFile(file), edited);
+}
+
+TEST(PreviewEditor, DrawsAnEditOrGivesTheKeyPathOfWhatDoesNotDecode) {
+    const testing::ExtensionFolders folders;
+    const std::string state = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    const PreviewSource source{folders.environment, true, {state}, std::nullopt};
+    const QueryParameters query{{"state", "rest-between-sets.json"}, {"now", "760001250"}};
+    const PreviewResponse broken = editedStateResponse(source, query, R"({"ownerID": 5})");
+    EXPECT_EQ(broken.status, 200);
+    EXPECT_EQ(broken.body, R"({"path":"ownerID","message":"ownerID: wrong type: expected a string"})");
+    const PreviewResponse drawn = editedStateResponse(source, query, platform::readWholeFile(state).value());
+    EXPECT_TRUE(drawn.body.starts_with(R"({"html":")")) << drawn.body.substr(0, 200);
+    EXPECT_NE(drawn.body.find("lock-screen"), std::string::npos);
+    // An edit is drawn for one of the preview's rows only.
+    EXPECT_EQ(editedStateResponse(source, {{"state", "elsewhere.json"}}, "{}").status, 400);
 }
 
 TEST(PreviewServer, RefusesPortsOutOfRange) {

@@ -437,15 +437,93 @@
     }
     const fresh = page.getElementById(item.id);
     if (!fresh) return;
+    replaceFrames(item, [...fresh.querySelectorAll(":scope > .frame, :scope > .error")]);
+  }
+
+  // The row's presentations replaced by `parts`, the selection kept.
+  function replaceFrames(item, parts) {
     const selected = item.querySelector(".frame.selected")?.dataset.presentation;
     for (const old of item.querySelectorAll(":scope > .frame, :scope > .error")) old.remove();
-    const answer = item.querySelector(":scope > .answer");
-    for (const part of fresh.querySelectorAll(":scope > .frame, :scope > .error")) item.insertBefore(document.adoptNode(part), answer);
+    const before = item.querySelector(":scope > .editor") ?? item.querySelector(":scope > .answer");
+    for (const part of parts) item.insertBefore(document.adoptNode(part), before);
     anchorFrames();
     const again = selected && item.querySelector(`.frame[data-presentation="${CSS.escape(selected)}"]`);
     if (again) select(again, false);
     layout();
     tick();
+  }
+
+  // The line of a key path ("nextSet.entered.reps") in a JSON text: each key looked for after the
+  // one before it; for a text that is not JSON, the line the browser's own parser stops at.
+  function lineOf(text, path) {
+    let at = 0;
+    if (path) {
+      for (const key of path.split(".")) {
+        if (/^\d+$/.test(key)) continue;
+        const found = text.indexOf(JSON.stringify(key), at);
+        if (found < 0) break;
+        at = found;
+      }
+    } else {
+      try { JSON.parse(text); } catch (error) {
+        const position = /position (\d+)/.exec(String(error.message));
+        if (position) at = Number(position[1]);
+      }
+    }
+    return text.slice(0, at).split("\n").length;
+  }
+
+  // A state's editor: each edit is drawn by the host as one types; one that does not decode keeps
+  // the last good drawing and says where and why. Nothing is written until Save.
+  function editor(item) {
+    const box = item.querySelector(":scope > .editor");
+    if (!box) return;
+    const area = box.querySelector("textarea");
+    const verdict = box.querySelector(".verdict");
+    const name = item.querySelector(".label").textContent;
+    const address = (route) => {
+      const target = new URL(route, location.href);
+      for (const [key, value] of new URL(location.href).searchParams) target.searchParams.set(key, value);
+      target.searchParams.set("state", name);
+      return target;
+    };
+    const post = async (route) => {
+      try {
+        const response = await fetch(address(route), {
+          method: "POST", headers: { "Content-Type": "text/plain; charset=utf-8" }, body: area.value,
+        });
+        const type = response.headers.get("Content-Type") ?? "";
+        return { ok: response.ok, status: response.status,
+          answer: type.startsWith("application/json") ? await response.json() : { message: (await response.text()).trim() } };
+      } catch {
+        return { ok: false, status: 0, answer: { message: "The preview host does not answer." } };
+      }
+    };
+    const say = (text, kind) => {
+      verdict.textContent = text;
+      verdict.dataset.kind = kind;
+    };
+    let edits = 0;
+    let pending = null;
+    const check = async () => {
+      const mine = ++edits;
+      const { ok, status, answer } = await post("render");
+      if (mine !== edits) return;
+      if (!ok) return say(answer.message || `The preview host answered ${status}.`, "error");
+      if (answer.html === undefined) return say(`Line ${lineOf(area.value, answer.path)}: ${answer.message}`, "error");
+      const parts = document.createElement("template");
+      parts.innerHTML = answer.html;
+      replaceFrames(item, [...parts.content.children]);
+      say("Decodes: the presentations show this state (not saved).", "good");
+    };
+    area.addEventListener("input", () => {
+      clearTimeout(pending);
+      pending = setTimeout(check, 200);
+    });
+    box.querySelector("button.save").addEventListener("click", async () => {
+      const { ok, status, answer } = await post("save");
+      say(answer.message || `The preview host answered ${status}.`, ok ? "good" : "error");
+    });
   }
 
   function scrubber(item) {
@@ -507,6 +585,7 @@
   if (form) {
     anchorFrames();
     document.querySelectorAll(".item[data-scrub-from]").forEach(scrubber);
+    document.querySelectorAll(".item").forEach(editor);
     // A choice from a list shows at once; typed fields wait for Show.
     for (const field of form.querySelectorAll("select, input[type=checkbox]")) {
       field.addEventListener("change", () => form.requestSubmit());
