@@ -116,10 +116,11 @@ test("the gallery loads without console errors", async () => {
 });
 
 test("the medium Today card shows its title", async () => {
-  const medium = page.locator('[data-presentation="medium-widget"] .device').first();
+  // The strip shows today's entry of the timeline.
+  const medium = page.locator('#today .item:not([hidden]) [data-presentation="medium-widget"] .device');
   assert.match(await medium.innerText(), /Browser day/);
   await medium.screenshot({ path: path.join(artifacts, "today-medium.png") });
-  await page.locator('[data-presentation="small-widget"] .device').first()
+  await page.locator('#today .item:not([hidden]) [data-presentation="small-widget"] .device')
     .screenshot({ path: path.join(artifacts, "today-small.png") });
 });
 

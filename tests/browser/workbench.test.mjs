@@ -124,6 +124,19 @@ for (const [name, query, check] of controls) {
   });
 }
 
+test("the Today widget's entries are a strip, and a click shows one and names it in the address", async () => {
+  const page = await open("");
+  const strip = page.getByRole("navigation", { name: "Today widget entries" });
+  const shown = () => page.locator("#today .item:not([hidden])");
+  assert.equal(await shown().count(), 1);
+  assert.equal(await shown().getAttribute("id"), "today-0");
+  await strip.getByRole("button", { name: "Placeholder" }).click();
+  assert.equal(await shown().getAttribute("id"), "today-placeholder");
+  assert.match(page.url(), /#today-placeholder$/);
+  assert.equal(await strip.getByRole("button", { pressed: true }).innerText(), "Placeholder");
+  await page.close();
+});
+
 test("a control chosen in the page's form goes into the address", async () => {
   const page = await open("");
   await Promise.all([page.waitForURL(/accent=pink/), page.selectOption('select[name="accent"]', "pink")]);

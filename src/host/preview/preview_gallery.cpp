@@ -23,16 +23,32 @@ std::string containedPath(const std::filesystem::path& file, const platform::Env
 PreviewSection todaySection(const platform::Environment& environment, const GalleryRequest& request,
                             const HTMLRenderOptions& options) {
     PreviewSection section;
-    section.title = "Today widget: timeline";
+    section.title = "Today widget";
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
     // The page names no folder of the machine, only where the file lies within the containers.
     section.note =
         snapshot ? "From " + containedPath(*snapshot, environment) + " in the containers folder, read at this request."
                  : "The bundle names no application group, so the widget has no snapshot file.";
-    section.items = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment), request.families,
-                                      environment, options);
-    for (std::size_t index = 0; index < section.items.size(); ++index) {
-        section.items[index].anchor = "today-" + std::to_string(index);
+    section.anchor = "today";
+    // What the widget host asks for besides the timeline, then the timeline's entries.
+    const std::pair<TodayRequest, bool> others[] = {
+        {TodayRequest::placeholder, false}, {TodayRequest::snapshot, false}, {TodayRequest::snapshot, true}};
+    const char* const labels[] = {"Placeholder", "Snapshot", "Snapshot for the widget gallery"};
+    const char* const anchors[] = {"today-placeholder", "today-snapshot", "today-gallery-snapshot"};
+    for (std::size_t index = 0; index < std::size(others); ++index) {
+        const auto [asked, preview] = others[index];
+        for (PreviewItem& item :
+             todayPreviewItems(todayEntries(asked, preview, environment), request.families, environment, options)) {
+            item.label = std::string(labels[index]) + ": " + item.label;
+            item.anchor = anchors[index];
+            section.items.push_back(std::move(item));
+        }
+    }
+    std::vector<PreviewItem> timeline = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment),
+                                                          request.families, environment, options);
+    for (std::size_t index = 0; index < timeline.size(); ++index) {
+        timeline[index].anchor = "today-" + std::to_string(index);
+        section.items.push_back(std::move(timeline[index]));
     }
     return section;
 }

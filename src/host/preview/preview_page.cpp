@@ -105,7 +105,8 @@ std::string previewPageHTML(const PreviewPage& page) {
                        "; timers run on from there.</p>";
     if (page.control) html += controlForm(*page.control);
     for (const PreviewSection& section : page.sections) {
-        html += "<section><h2>" + escapeHTML(section.title) + "</h2>";
+        html += "<section" + (section.anchor.empty() ? std::string() : " id=\"" + escapeHTML(section.anchor) + "\"") +
+                "><h2>" + escapeHTML(section.title) + "</h2>";
         if (!section.note.empty()) html += "<p class=\"note\">" + escapeHTML(section.note) + "</p>";
         html += "<div class=\"items\">";
         for (const PreviewItem& item : section.items) html += itemHTML(item);

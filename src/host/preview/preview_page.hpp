@@ -40,6 +40,8 @@ struct PreviewSection {
     std::string title;
     std::string note;
     std::vector<PreviewItem> items;
+    // The section's anchor in the page; none when empty.
+    std::string anchor = {};
 };
 
 // How the page carries its stylesheet and script: inside it, for a file that stands alone, or as
