@@ -42,13 +42,13 @@ std::size_t longestAccentName() {
 }  // namespace
 
 std::optional<std::string> appGroupIdentifier(const platform::Environment& environment) {
-    const std::optional<platform::PropertyListValue> value =
+    std::optional<platform::PropertyListValue> value =
         platform::Bundle::main(environment.mainBundlePath).infoValue(appGroupKey);
     if (!value || value->type != platform::PropertyListValue::Type::string) return std::nullopt;
     if (!value->string.starts_with(groupPrefix) || value->string.find(unexpandedVariable) != std::string::npos) {
         return std::nullopt;
     }
-    return value->string;
+    return std::move(value->string);
 }
 
 std::optional<std::filesystem::path> todaySnapshotURL(const platform::Environment& environment) {

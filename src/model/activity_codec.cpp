@@ -81,8 +81,8 @@ void write(Writer& w, const WorkoutActivitySuperset& s) {
 
 void write(Writer& w, const WorkoutActivitySet& s) {
     w.beginObject();
-    w.key("exerciseID").string(s.exerciseID.uuidString());
-    w.key("setID").string(s.setID.uuidString());
+    w.key("exerciseID").string(s.exerciseID.uuidText().view());
+    w.key("setID").string(s.setID.uuidText().view());
     w.key("exerciseName").string(s.exerciseName);
     w.key("ordinal").integer(s.ordinal);
     w.key("totalSets").integer(s.totalSets);
@@ -100,7 +100,7 @@ void write(Writer& w, const WorkoutActivitySet& s) {
 
 void write(Writer& w, const WorkoutActivityRest& r) {
     w.beginObject();
-    w.key("exerciseID").string(r.exerciseID.uuidString());
+    w.key("exerciseID").string(r.exerciseID.uuidText().view());
     w.key("exerciseName").string(r.exerciseName);
     w.key("deadline").number(r.deadline.secondsSinceReferenceDate);
     w.key("totalSeconds").integer(r.totalSeconds);
@@ -112,9 +112,9 @@ void write(Writer& w, const WorkoutActivityRest& r) {
 void write(Writer& w, const WorkoutActivityState& s) {
     w.beginObject();
     w.key("ownerID").string(s.ownerID);
-    w.key("editorID").string(s.editorID.uuidString());
-    w.key("scopeID").string(s.scopeID.uuidString());
-    w.key("revisionID").string(s.revisionID.uuidString());
+    w.key("editorID").string(s.editorID.uuidText().view());
+    w.key("scopeID").string(s.scopeID.uuidText().view());
+    w.key("revisionID").string(s.revisionID.uuidText().view());
     w.key("draftFingerprint").string(s.draftFingerprint);
     w.key("workoutName").string(s.workoutName);
     w.key("startedAt").number(s.startedAt.secondsSinceReferenceDate);
@@ -134,8 +134,8 @@ void write(Writer& w, const WorkoutActivityState& s) {
 void write(Writer& w, const NativeWorkoutActivityAttributes& a) {
     w.beginObject();
     w.key("ownerID").string(a.ownerID);
-    w.key("editorID").string(a.editorID.uuidString());
-    w.key("scopeID").string(a.scopeID.uuidString());
+    w.key("editorID").string(a.editorID.uuidText().view());
+    w.key("scopeID").string(a.scopeID.uuidText().view());
     member(w, "linkEnvironment", a.linkEnvironment);
     w.endObject();
 }

@@ -23,6 +23,15 @@ platform::DecodeResult<Record> decode(std::string_view json) {
     return platform::json::decodeDocument<Record>(json, read<Record>);
 }
 
+// The same for a text that is given up to the decoder, such as a whole file read by
+// `readWholeFile`: it is parsed where it lies when its capacity leaves room after it, and emptied
+// once parsed, so that a large file is not held twice.
+template <class Record>
+platform::DecodeResult<Record> decodeConsuming(std::string&& json) {
+    return platform::json::decodeDocument<Record>(
+        platform::json::DocumentText{json, json.capacity() - json.size(), &json}, read<Record>);
+}
+
 // The record's compact JSON text, or none when it holds a non-finite double. Each record's codec
 // provides `write(Writer&, const Record&)`.
 template <class Record>

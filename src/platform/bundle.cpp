@@ -9,16 +9,28 @@
 
 namespace tarnwell::platform {
 
+namespace {
+
+// Maps by text that are searched by a string_view without making a string of it.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
+}  // namespace
+
 struct Bundle::State {
     std::filesystem::path path;
     std::optional<std::string> localization;
 
     // What lookups have needed so far, filled on first use.
     mutable std::mutex mutex;
-    // By table file name ("Localizable.strings"): the first candidate file that holds a valid table.
-    mutable std::unordered_map<std::string, CachedStringsTable> tables;
-    mutable std::unordered_map<std::string, std::optional<PropertyListValue>> info;
-    mutable std::unordered_map<std::string, std::optional<Bundle>> languageBundles;
+    // By table name ("Localizable"): the first candidate file that holds a valid table.
+    mutable TextMap<CachedStringsTable> tables;
+    mutable TextMap<std::optional<PropertyListValue>> info;
+    mutable TextMap<std::optional<Bundle>> languageBundles;
 };
 
 namespace {
@@ -69,7 +81,9 @@ OpenedBundles& openedBundles() {
 
 std::string openingKey(const std::filesystem::path& folder, const Locale* preferred) {
     std::string key;
+    const std::string_view locale = preferred != nullptr ? std::string_view(preferred->identifier()) : "";
     if (folder.is_absolute()) {
+        key.reserve(folder.native().size() + 1 + locale.size());
         key = folder.native();
     } else {
         std::error_code error;
@@ -78,7 +92,7 @@ std::string openingKey(const std::filesystem::path& folder, const Locale* prefer
     }
     // Paths hold no NUL, so the locale's part cannot run into the folder's.
     key += '\0';
-    if (preferred != nullptr) key += preferred->identifier();
+    key += locale;
     return key;
 }
 
@@ -137,8 +151,7 @@ const std::optional<std::string>& Bundle::localization() const {
 std::optional<Bundle> Bundle::languageBundle(std::string_view language) const {
     {
         const std::lock_guard lock(state_->mutex);
-        if (const auto found = state_->languageBundles.find(std::string(language));
-            found != state_->languageBundles.end()) {
+        if (const auto found = state_->languageBundles.find(language); found != state_->languageBundles.end()) {
             return found->second;
         }
     }
@@ -150,14 +163,14 @@ std::optional<Bundle> Bundle::languageBundle(std::string_view language) const {
 }
 
 std::optional<Bundle::FoundString> Bundle::lookUp(std::string_view key, std::string_view table) const {
-    std::string file(table.empty() ? "Localizable" : table);
-    file += ".strings";
+    const std::string_view name = table.empty() ? "Localizable" : table;
     CachedStringsTable strings;
     {
         const std::lock_guard lock(state_->mutex);
-        if (const auto found = state_->tables.find(file); found != state_->tables.end()) strings = found->second;
+        if (const auto found = state_->tables.find(name); found != state_->tables.end()) strings = found->second;
     }
     if (strings.file.empty()) {
+        const std::string file = std::string(name) + ".strings";
         std::vector<std::filesystem::path> candidates{state_->path / file};
         if (state_->localization) candidates.push_back(languageFolder(state_->path, *state_->localization) / file);
         for (const std::filesystem::path& candidate : candidates) {
@@ -165,7 +178,7 @@ std::optional<Bundle::FoundString> Bundle::lookUp(std::string_view key, std::str
             if (strings.strings != nullptr) break;
         }
         const std::lock_guard lock(state_->mutex);
-        state_->tables.try_emplace(std::move(file), strings);
+        state_->tables.try_emplace(std::string(name), strings);
     }
     if (strings.strings == nullptr) return std::nullopt;
     const auto found = strings.strings->find(key);
@@ -181,7 +194,7 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
 std::optional<PropertyListValue> Bundle::infoValue(std::string_view key) const {
     {
         const std::lock_guard lock(state_->mutex);
-        if (const auto found = state_->info.find(std::string(key)); found != state_->info.end()) return found->second;
+        if (const auto found = state_->info.find(key); found != state_->info.end()) return found->second;
     }
     std::optional<PropertyListValue> value = propertyListValue(state_->path / "Info.plist", key);
     const std::lock_guard lock(state_->mutex);

@@ -8,8 +8,11 @@ namespace {
 
 // A group identifier is one path component that cannot lead outside the root.
 bool isSingleComponent(std::string_view groupIdentifier) {
-    return !groupIdentifier.empty() && groupIdentifier != "." && groupIdentifier != ".." &&
-           groupIdentifier.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+    if (groupIdentifier.empty() || groupIdentifier == "." || groupIdentifier == "..") return false;
+    for (const char c : groupIdentifier) {
+        if (c == '/' || c == '\0') return false;
+    }
+    return true;
 }
 
 // `folder` / `name` as text, the way std::filesystem::path joins a relative name: no separator

@@ -37,13 +37,20 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     const FileDescriptor file{openRegularFile(path.c_str(), status)};
     if (file.fd < 0) return std::nullopt;
 
-    // Read straight into the text, one byte beyond the size seen so the first read can meet the end.
+    // Read straight into the text, one byte beyond the size seen so the first read can meet the end,
+    // and the slack beyond that.
     std::string content;
     std::size_t used = 0;
     constexpr std::size_t firstChunk = 64 << 20;
-    content.resize(status.st_size > 0 ? std::min(static_cast<std::size_t>(status.st_size) + 1, firstChunk) : 4096);
+    const std::size_t first =
+        status.st_size > 0 ? std::min(static_cast<std::size_t>(status.st_size) + 1, firstChunk) : 4096;
+    content.reserve(first + wholeFileSlack);
+    content.resize(first);
     for (;;) {
-        if (used == content.size()) content.resize(content.size() * 2);
+        if (used == content.size()) {
+            content.reserve(content.size() * 2 + wholeFileSlack);
+            content.resize(content.size() * 2);
+        }
         const ssize_t count = ::read(file.fd, content.data() + used, content.size() - used);
         if (count == 0) break;
         if (count < 0) {

@@ -24,6 +24,13 @@ public:
     // Upper-case hyphenated 8-4-4-4-12 text.
     std::string uuidString() const;
 
+    // The same text in a buffer of its own, for writing it out without an allocation.
+    struct UUIDText {
+        std::array<char, 36> characters;
+        std::string_view view() const { return {characters.data(), characters.size()}; }
+    };
+    UUIDText uuidText() const;
+
     constexpr const Bytes& bytes() const { return bytes_; }
 
     friend constexpr auto operator<=>(const Identifier&, const Identifier&) = default;

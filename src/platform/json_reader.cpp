@@ -4,7 +4,10 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace tarnwell::platform::json {
 
@@ -12,6 +15,46 @@ struct ObjectReader::Node {
     simdjson::dom::object object;
     // The document held a whole number below the signed range that reads as the double -2^63.
     bool minimumMayBeRounded = false;
+
+    // The object's first members in document order, gathered in one pass, so that each lookup
+    // compares keys in a small array instead of walking the document's tape from the start.
+    struct Member {
+        std::string_view key;
+        simdjson::dom::element value;
+    };
+    // A key's length and first byte, compared before the key itself: most keys differ in these.
+    static std::uint64_t tagOf(std::string_view key) {
+        return key.empty() ? 0 : (key.size() << 8) | static_cast<unsigned char>(key.front());
+    }
+    static constexpr std::size_t gathered = 24;
+    std::array<Member, gathered> members;
+    std::array<std::uint64_t, gathered> tags;
+    std::size_t count = 0;
+    // Whether `members` holds every member; past them a lookup walks the rest of the object.
+    bool complete = true;
+
+    Node(simdjson::dom::object from, bool rounded) : object(from), minimumMayBeRounded(rounded) {
+        for (const simdjson::dom::key_value_pair field : object) {
+            if (count == gathered) {
+                complete = false;
+                break;
+            }
+            tags[count] = tagOf(field.key);
+            members[count++] = {field.key, field.value};
+        }
+    }
+
+    // The first member named `key`, as simdjson's own lookup finds it.
+    std::optional<simdjson::dom::element> find(std::string_view key) const {
+        const std::uint64_t tag = tagOf(key);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (tags[i] == tag && members[i].key == key) return members[i].value;
+        }
+        if (complete) return std::nullopt;
+        auto member = object.at_key(key);
+        if (member.error()) return std::nullopt;
+        return member.value_unsafe();
+    }
 };
 
 namespace {
@@ -25,9 +68,9 @@ enum class Lookup { found, missing, null };
 
 struct Access {
     static Lookup find(const ObjectReader& reader, std::string_view key, simdjson::dom::element& out) {
-        auto member = reader.node_->object.at_key(key);
-        if (member.error()) return Lookup::missing;
-        out = member.value_unsafe();
+        const std::optional<simdjson::dom::element> member = reader.node_->find(key);
+        if (!member) return Lookup::missing;
+        out = *member;
         return out.is_null() ? Lookup::null : Lookup::found;
     }
     static bool minimumMayBeRounded(const ObjectReader& reader) { return reader.node_->minimumMayBeRounded; }
@@ -53,9 +96,18 @@ std::optional<double> asNumber(const simdjson::dom::element& element) {
 
 }  // namespace
 
+void ObjectReader::appendPath(std::string& path) const {
+    if (parent_ == nullptr) return;
+    parent_->appendPath(path);
+    path.append(key_);
+    if (index_) path.append("[").append(std::to_string(*index_)).append("]");
+    path.append(".");
+}
+
 void ObjectReader::fail(std::string_view key, DecodeReason reason) {
     if (failed()) return;
-    std::string path = path_;
+    std::string path;
+    appendPath(path);
     path.append(key);
     *error_ = DecodeError{std::move(path), reason};
 }
@@ -191,19 +243,26 @@ std::optional<Date> ObjectReader::optionalDate(std::string_view key) {
 }
 
 void ObjectReader::visitObject(std::string_view key, bool required, Visit visit) {
-    auto convert = [this](const simdjson::dom::element& element, DecodeReason& reason) -> std::optional<Node> {
+    auto convert = [](const simdjson::dom::element& element,
+                      DecodeReason& reason) -> std::optional<simdjson::dom::object> {
         if (!element.is_object()) {
             reason = DecodeReason::expectedObject;
             return std::nullopt;
         }
-        return Access::child(*this, element.get_object().value_unsafe());
+        return element.get_object().value_unsafe();
     };
-    const std::optional<Node> child = readMember<Node>(*this, key, required, convert);
-    if (!child) return;
-    std::string childPath = path_;
-    childPath.append(key).append(".");
-    ObjectReader reader(*child, std::move(childPath), *error_);
+    const std::optional<simdjson::dom::object> object =
+        readMember<simdjson::dom::object>(*this, key, required, convert);
+    if (!object) return;
+    const Node child = Access::child(*this, *object);
+    ObjectReader reader(child, *this, key, std::nullopt);
     visit(reader);
+}
+
+std::size_t ObjectReader::arraySize(std::string_view key) const {
+    simdjson::dom::element element;
+    if (failed() || Access::find(*this, key, element) != Lookup::found || !element.is_array()) return 0;
+    return element.get_array().value_unsafe().size();
 }
 
 void ObjectReader::visitArray(std::string_view key, Visit visit) {
@@ -220,25 +279,27 @@ void ObjectReader::visitArray(std::string_view key, Visit visit) {
     std::size_t index = 0;
     for (const simdjson::dom::element element : *array) {
         if (failed()) return;
-        const std::string elementKey = std::string(key) + "[" + std::to_string(index) + "]";
         if (!element.is_object()) {
-            fail(elementKey, element.is_null() ? DecodeReason::null : DecodeReason::expectedObject);
+            fail(std::string(key) + "[" + std::to_string(index) + "]",
+                 element.is_null() ? DecodeReason::null : DecodeReason::expectedObject);
             return;
         }
         const Node child = Access::child(*this, element.get_object().value_unsafe());
-        ObjectReader reader(child, path_ + elementKey + ".", *error_);
+        ObjectReader reader(child, *this, key, index);
         visit(reader);
         ++index;
     }
 }
 
-std::optional<DecodeError> readDocument(std::string_view bytes, void (*visit)(void*, ObjectReader&), void* context) {
+std::optional<DecodeError> readDocument(DocumentText text, void (*visit)(void*, ObjectReader&), void* context) {
+    const std::string_view bytes = text.bytes;
     // One parser per thread keeps its buffers between documents: allocating them afresh faults in
-    // their pages again at every request, several times the cost of the parse on a large snapshot.
-    // The buffers grow to the largest document read, so they are kept only up to 4 MB (a Today
-    // snapshot of some 15,000 days; what stays resident is a few times that). A larger document,
-    // or a nested read, gets a parser of its own that goes with it.
-    constexpr std::size_t largestSharedDocument = 4 << 20;
+    // their pages again at every request. The buffers grow to the largest document read and stay
+    // resident at about three times its size, so they are kept only for documents up to 256 KB (a
+    // Today snapshot of some 1,200 days). A larger document, or a nested read, gets a parser of its
+    // own that gives its memory back once the document is decoded; faulting its pages in costs a
+    // small part of decoding such a document.
+    constexpr std::size_t largestSharedDocument = 256 << 10;
     thread_local simdjson::dom::parser sharedParser;
     thread_local bool sharedParserBusy = false;
     std::optional<simdjson::dom::parser> ownParser;
@@ -254,17 +315,21 @@ std::optional<DecodeError> readDocument(std::string_view bytes, void (*visit)(vo
     if (release.owned) sharedParserBusy = true;
 
     simdjson::dom::element root;
-    simdjson::error_code parsed = parser->parse(bytes.data(), bytes.size(), true).get(root);
+    // Bytes with room after them are parsed where they lie rather than copied: a copy of a large
+    // snapshot would be resident beside the text itself.
+    const bool copy = text.roomAfter < simdjson::SIMDJSON_PADDING;
+    simdjson::error_code parsed = parser->parse(bytes.data(), bytes.size(), copy).get(root);
     // Only a document that simdjson refuses pays for looking for numbers beyond 64 bits.
     std::optional<RespelledDocument> respelled;
     if (parsed == simdjson::NUMBER_ERROR && (respelled = withBigIntegersAsDoubles(bytes))) {
         parsed = parser->parse(respelled->text.data(), respelled->text.size(), true).get(root);
     }
     if (parsed != simdjson::SUCCESS) return DecodeError{"", DecodeReason::notJSON};
+    if (text.consumed != nullptr) std::string().swap(*text.consumed);
     if (!root.is_object()) return DecodeError{"", DecodeReason::expectedObject};
-    const ObjectReader::Node node{root.get_object().value_unsafe(), respelled && respelled->roundsOntoSignedMinimum};
+    const ObjectReader::Node node(root.get_object().value_unsafe(), respelled && respelled->roundsOntoSignedMinimum);
     std::optional<DecodeError> error;
-    ObjectReader reader(node, "", error);
+    ObjectReader reader(node, error);
     visit(context, reader);
     return error;
 }

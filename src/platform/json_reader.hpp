@@ -5,6 +5,8 @@
 #include "platform/identifier.hpp"
 #include "platform/raw_value.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,7 +79,12 @@ public:
     // A required array of objects, each read by `read(ObjectReader&) -> T`.
     template <class T, class Read>
     std::vector<T> objects(std::string_view key, Read read) {
+        // Room for every element at once: growing by doubling holds the old storage beside the new
+        // while the elements move, and leaves up to twice the room needed. Bounded, since the count
+        // comes from a document whose elements may yet fail to decode.
+        constexpr std::size_t largestReservation = 1 << 16;
         std::vector<T> values;
+        values.reserve(std::min(arraySize(key), largestReservation));
         forEachObject(key, [&](ObjectReader& element) {
             T value = read(element);
             if (!element.failed()) values.push_back(std::move(value));
@@ -90,8 +97,13 @@ public:
 
     bool failed() const { return error_->has_value(); }
 
-    ObjectReader(const Node& node, std::string path, std::optional<DecodeError>& error)
-        : node_(&node), path_(std::move(path)), error_(&error) {}
+    // The reader of a document's root object.
+    ObjectReader(const Node& node, std::optional<DecodeError>& error) : node_(&node), error_(&error) {}
+
+    // The reader of the object under `key` of `parent`, or of its element `index` when the member
+    // is an array. Its failures name the whole path: "nextSet.entered.reps".
+    ObjectReader(const Node& node, const ObjectReader& parent, std::string_view key, std::optional<std::size_t> index)
+        : node_(&node), error_(parent.error_), parent_(&parent), key_(key), index_(index) {}
 
 private:
     class Visit {
@@ -130,33 +142,59 @@ private:
         visitArray(key, Visit(visit));
     }
 
+    // The number of elements of the array under `key`; 0 when there is none. Records no failure.
+    std::size_t arraySize(std::string_view key) const;
+
     void visitObject(std::string_view key, bool required, Visit visit);
     void visitArray(std::string_view key, Visit visit);
 
+    // The path to this object's members, "" at the root and "nextSet.entered." below.
+    void appendPath(std::string& path) const;
+
     const Node* node_;
-    std::string path_;
     std::optional<DecodeError>* error_;
+    // Where this object lies in its document: none at the root. The path is made only on failure.
+    const ObjectReader* parent_ = nullptr;
+    std::string_view key_;
+    std::optional<std::size_t> index_;
 
     friend struct Access;
 };
 
-// Parses `bytes` as one JSON document whose root is an object and hands it to `visit`;
-// returns the first failure, if any. The bytes must be valid UTF-8.
-std::optional<DecodeError> readDocument(std::string_view bytes, void (*visit)(void*, ObjectReader&), void* context);
+// The text of one JSON document, valid UTF-8, and what the parser may do with it.
+struct DocumentText {
+    std::string_view bytes;
+    // How many more bytes can be read past the end of `bytes`. With room for the parser's padding
+    // (64 bytes) the text is parsed where it lies; otherwise the parser works on a copy of it.
+    std::size_t roomAfter = 0;
+    // The string that holds `bytes`, when the caller gives it up: it is emptied as soon as the text
+    // is parsed (the parser keeps its own copy of every string), so that a large document's text
+    // is not resident while its records are made.
+    std::string* consumed = nullptr;
+};
+
+// Parses the text as one JSON document whose root is an object and hands it to `visit`; returns
+// the first failure, if any.
+std::optional<DecodeError> readDocument(DocumentText text, void (*visit)(void*, ObjectReader&), void* context);
 
 // Decodes a whole document with `read(ObjectReader&) -> T`: the record, or the first failure.
 template <class T, class Read>
-DecodeResult<T> decodeDocument(std::string_view bytes, Read read) {
+DecodeResult<T> decodeDocument(const DocumentText& text, Read read) {
     std::optional<T> value;
     auto visit = [&](ObjectReader& root) {
         T decoded = read(root);
         if (!root.failed()) value = std::move(decoded);
     };
     const std::optional<DecodeError> error = readDocument(
-        bytes, [](void* c, ObjectReader& r) { (*static_cast<decltype(visit)*>(c))(r); }, &visit);
+        text, [](void* c, ObjectReader& r) { (*static_cast<decltype(visit)*>(c))(r); }, &visit);
     if (error) return *error;
     if (!value) return DecodeError{"", DecodeReason::notJSON};
     return std::move(*value);
+}
+
+template <class T, class Read>
+DecodeResult<T> decodeDocument(std::string_view bytes, Read read) {
+    return decodeDocument<T>(DocumentText{bytes}, read);
 }
 
 }  // namespace tarnwell::platform::json

@@ -68,21 +68,26 @@ std::string readDecimalSeparator(const std::string& identifier) {
 // the rest are resolved every time rather than held without bound.
 Locale::Locale(std::string_view identifier) {
     constexpr std::size_t remembered = 256;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
     static std::mutex mutex;
-    static std::unordered_map<std::string, Locale> resolved;
-    const std::string requested(identifier);
+    static std::unordered_map<std::string, std::shared_ptr<const Resolved>, TextHash, std::equal_to<>> resolved;
     {
         const std::lock_guard lock(mutex);
-        if (const auto found = resolved.find(requested); found != resolved.end()) {
-            *this = found->second;
+        if (const auto found = resolved.find(identifier); found != resolved.end()) {
+            resolved_ = found->second;
             return;
         }
     }
-    identifier_ = canonicalIdentifier(identifier);
-    languageCode_ = languageOf(identifier_);
-    decimalSeparator_ = readDecimalSeparator(identifier_);
+    auto made = std::make_shared<Resolved>();
+    made->identifier = canonicalIdentifier(identifier);
+    made->languageCode = languageOf(made->identifier);
+    made->decimalSeparator = readDecimalSeparator(made->identifier);
+    resolved_ = made;
     const std::lock_guard lock(mutex);
-    if (resolved.size() < remembered) resolved.try_emplace(requested, *this);
+    if (resolved.size() < remembered) resolved.try_emplace(std::string(identifier), resolved_);
 }
 
 }  // namespace tarnwell::platform

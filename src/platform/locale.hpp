@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,18 +15,24 @@ public:
     explicit Locale(std::string_view identifier);
 
     // The canonical identifier: "de_CH" for "de-ch"; empty for the root locale.
-    const std::string& identifier() const { return identifier_; }
+    const std::string& identifier() const { return resolved_->identifier; }
     // The language subtag in canonical form ("de" for "de_CH"); none when the identifier has none.
-    const std::optional<std::string>& languageCode() const { return languageCode_; }
+    const std::optional<std::string>& languageCode() const { return resolved_->languageCode; }
     // The decimal separator of the locale's number symbols ("," for de_DE, "." for de_CH and en).
-    const std::string& decimalSeparator() const { return decimalSeparator_; }
+    const std::string& decimalSeparator() const { return resolved_->decimalSeparator; }
 
-    friend bool operator==(const Locale&, const Locale&) = default;
+    friend bool operator==(const Locale& a, const Locale& b) { return *a.resolved_ == *b.resolved_; }
+
+    struct Resolved {
+        std::string identifier;
+        std::optional<std::string> languageCode;
+        std::string decimalSeparator;
+        friend bool operator==(const Resolved&, const Resolved&) = default;
+    };
 
 private:
-    std::string identifier_;
-    std::optional<std::string> languageCode_;
-    std::string decimalSeparator_;
+    // Shared by every copy: a locale is made and copied wherever a text is formatted.
+    std::shared_ptr<const Resolved> resolved_;
 };
 
 }  // namespace tarnwell::platform

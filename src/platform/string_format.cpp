@@ -50,23 +50,29 @@ Piece placeholderAt(std::string_view format, std::size_t at, std::size_t& nextAr
     return {Piece::Type::placeholder, format.substr(at, end - at), argument, kind};
 }
 
-std::vector<Piece> piecesOf(std::string_view format) {
-    std::vector<Piece> pieces;
+// Calls `visit(piece)` for each piece of the format in order.
+template <class Visit>
+void forEachPiece(std::string_view format, Visit visit) {
     std::size_t nextArgument = 0;
     std::size_t at = 0;
     while (at < format.size()) {
         const std::size_t percent = format.find('%', at);
         if (percent != at) {
             const std::size_t end = percent == std::string_view::npos ? format.size() : percent;
-            pieces.push_back({Piece::Type::literal, format.substr(at, end - at)});
+            visit(Piece{Piece::Type::literal, format.substr(at, end - at)});
             at = end;
             continue;
         }
-        Piece piece = placeholderAt(format, at, nextArgument);
+        const Piece piece = placeholderAt(format, at, nextArgument);
         // "%%" is two bytes of format for one of text.
         at += piece.type == Piece::Type::literal ? 2 : piece.text.size();
-        pieces.push_back(piece);
+        visit(piece);
     }
+}
+
+std::vector<Piece> piecesOf(std::string_view format) {
+    std::vector<Piece> pieces;
+    forEachPiece(format, [&](const Piece& piece) { pieces.push_back(piece); });
     return pieces;
 }
 
@@ -84,13 +90,13 @@ void append(std::string& out, const FormatArgument& argument) {
 
 std::string formatted(std::string_view format, const std::vector<FormatArgument>& arguments) {
     std::string out;
-    for (const Piece& piece : piecesOf(format)) {
+    forEachPiece(format, [&](const Piece& piece) {
         if (piece.type == Piece::Type::placeholder && piece.argument < arguments.size()) {
             append(out, arguments[piece.argument]);
         } else {
             out += piece.text;
         }
-    }
+    });
     return out;
 }
 

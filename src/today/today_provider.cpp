@@ -75,9 +75,9 @@ const TodayWidgetSnapshot& gallerySample(const platform::Environment& environmen
 TodayWidgetSnapshot loadSnapshot(const platform::Environment& environment) {
     const std::optional<std::filesystem::path> location = todaySnapshotURL(environment);
     if (!location) return emptySnapshot();
-    const std::optional<std::string> bytes = platform::readWholeFile(*location);
+    std::optional<std::string> bytes = platform::readWholeFile(*location);
     if (!bytes) return emptySnapshot();
-    auto decoded = decode<TodayWidgetSnapshot>(*bytes);
+    auto decoded = decodeConsuming<TodayWidgetSnapshot>(std::move(*bytes));
     if (!decoded) return emptySnapshot();
     return std::move(decoded).value();
 }

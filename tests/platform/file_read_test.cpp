@@ -17,6 +17,16 @@ TEST(FileRead, ReadsEveryByteOfARegularFile) {
     EXPECT_EQ(readWholeFile(folder.write("large", large))->size(), large.size());
 }
 
+// What a JSON parser needs to read the text where it lies.
+TEST(FileRead, LeavesRoomAfterTheText) {
+    testing::TemporaryFolder folder;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{4096}, std::size_t{1 << 20}}) {
+        const std::optional<std::string> text = readWholeFile(folder.write("f", std::string(size, 'x')));
+        ASSERT_TRUE(text);
+        EXPECT_GE(text->capacity() - text->size(), wholeFileSlack) << size;
+    }
+}
+
 TEST(FileRead, AnythingButARegularFileIsAFailureNotAWait) {
     testing::TemporaryFolder folder;
     std::filesystem::create_directories(folder.path() / "folder");

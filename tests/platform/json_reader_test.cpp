@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace tarnwell::platform::json {
 namespace {
@@ -236,6 +238,72 @@ TEST(JsonReader, ReadsArraysOfObjectsAndNamesTheFailingElement) {
     const auto nullDay = decodeDocument<Plan>(R"({"days":[null]})", readPlan);
     ASSERT_FALSE(nullDay);
     EXPECT_EQ(nullDay.error(), (DecodeError{"days[0]", DecodeReason::null}));
+}
+
+// Members are looked up among the object's first members gathered once, then past them; either
+// way the first of repeated keys is the one read, as simdjson's own lookup reads it.
+TEST(JsonReader, FindsMembersOfLargeObjectsAndTheFirstOfRepeatedKeys) {
+    const auto repeated = decodeProbe(R"({"count":1,"name":"first","count":2,"name":"second"})");
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated.value().name, "first");
+    EXPECT_EQ(repeated.value().count, 1);
+
+    // Forty members before the probe's own: beyond those gathered at first.
+    std::string large = "{";
+    for (int i = 0; i < 40; ++i) large += "\"filler" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const auto farAway = decodeProbe(large + R"("name":"far","count":3,"name":"later","inner":{"count":4}})");
+    ASSERT_TRUE(farAway);
+    EXPECT_EQ(farAway.value().name, "far");
+    EXPECT_EQ(farAway.value().count, 3);
+    EXPECT_EQ(farAway.value().inner->count, 4);
+    EXPECT_FALSE(farAway.value().weight);
+
+    // A key repeated on both sides of the gathered members: the first still wins.
+    std::string straddling = R"({"name":"near","count":5,)";
+    for (int i = 0; i < 40; ++i) straddling += "\"filler" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const auto near = decodeProbe(straddling + R"("name":"far","count":"6"})");
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near.value().name, "near");
+    EXPECT_EQ(near.value().count, 5);
+    const auto missing = decodeProbe(large + R"("name":"far"})");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), (DecodeError{"count", DecodeReason::missing}));
+}
+
+TEST(JsonReader, NamesPathsThroughArraysAndObjectsAlike) {
+    struct Outer {
+        std::vector<Probe> probes;
+    };
+    auto readOuter = [](ObjectReader& r) {
+        return r.object<Outer>("outer", [](ObjectReader& o) { return Outer{o.objects<Probe>("probes", readProbe)}; });
+    };
+    const auto bad = decodeDocument<Outer>(
+        R"({"outer":{"probes":[{"name":"","count":1},{"name":"","count":1,"inner":{"count":true}}]}})", readOuter);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error(), (DecodeError{"outer.probes[1].inner.count", DecodeReason::expectedNumber}));
+    const auto notObject = decodeDocument<Outer>(R"({"outer":{"probes":[{"name":"","count":1},7]}})", readOuter);
+    ASSERT_FALSE(notObject);
+    EXPECT_EQ(notObject.error(), (DecodeError{"outer.probes[1]", DecodeReason::expectedObject}));
+}
+
+// A text given up to the decoder is read where it lies and emptied once parsed; the record is the
+// same as from a copy, and so is the failure.
+TEST(JsonReader, ATextGivenUpIsDecodedAloneAndEmptied) {
+    for (const std::string_view json :
+         {R"({"name":"n","count":2,"inner":{"count":3}})", R"({"name":"n"})", R"({"name":"n",)"}) {
+        std::string text(json);
+        text.reserve(text.size() + 64);
+        const auto fromCopy = decodeProbe(json);
+        const auto inPlace = decodeDocument<Probe>(DocumentText{text, text.capacity() - text.size(), &text}, readProbe);
+        ASSERT_EQ(inPlace.ok(), fromCopy.ok()) << json;
+        if (inPlace) {
+            EXPECT_EQ(inPlace.value().name, fromCopy.value().name);
+            EXPECT_EQ(inPlace.value().inner->count, fromCopy.value().inner->count);
+            EXPECT_EQ(text, "");
+        } else {
+            EXPECT_EQ(inPlace.error(), fromCopy.error()) << json;
+        }
+    }
 }
 
 }  // namespace

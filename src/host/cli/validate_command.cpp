@@ -6,6 +6,7 @@
 #include "model/command_codec.hpp"
 #include "today/today_snapshot_codec.hpp"
 
+#include <charconv>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -86,11 +87,15 @@ int validateFiles(Check check, const std::vector<std::string>& files, Streams st
     return anyFailed ? exitNoResult : exitSuccess;
 }
 
-// One document per line, "N: ok" or "N: KEY.PATH: reason"; a damaged line fails only itself.
+// One document per line, "N: ok" or "N: KEY.PATH: reason"; a damaged line fails only itself. The
+// answers go out in blocks rather than a stream insertion per line.
 int validateLines(Check check, const std::string& file, Streams streams) {
     const HostResult<std::string> text = readInput(file, streams.in);
     if (!text) return reportError(text.error(), streams.err);
     const std::string_view all = *text;
+    constexpr std::size_t block = 64 << 10;
+    std::string answers;
+    answers.reserve(block + 256);
     bool anyFailed = false;
     std::size_t number = 0;
     for (std::size_t start = 0; start < all.size();) {
@@ -100,8 +105,21 @@ int validateLines(Check check, const std::string& file, Streams streams) {
         ++number;
         // Blank lines hold no document; they only count.
         if (isBlank(line)) continue;
-        anyFailed |= answer(streams.out, std::to_string(number), check(line));
+        char digits[24];
+        const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        answers.append(digits, static_cast<std::size_t>(digitsEnd - digits)).append(": ");
+        if (const std::optional<platform::DecodeError> error = check(line)) {
+            answers.append(error->description()).append("\n");
+            anyFailed = true;
+        } else {
+            answers.append("ok\n");
+        }
+        if (answers.size() >= block) {
+            streams.out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+            answers.clear();
+        }
     }
+    streams.out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
     return anyFailed ? exitNoResult : exitSuccess;
 }
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <istream>
-#include <iterator>
 #include <system_error>
 
 namespace tarnwell::host {
@@ -28,7 +27,16 @@ std::string unreadableReason(const std::string& file) {
 
 HostResult<std::string> readInput(const std::string& file, std::istream& standardInput) {
     if (file == "-") {
-        std::string content((std::istreambuf_iterator<char>(standardInput)), std::istreambuf_iterator<char>());
+        // In blocks straight into the text: a character at a time costs more than reading a batch.
+        std::string content;
+        constexpr std::size_t block = 64 << 10;
+        std::size_t used = 0;
+        while (standardInput) {
+            content.resize(used + block);
+            standardInput.read(content.data() + used, static_cast<std::streamsize>(block));
+            used += static_cast<std::size_t>(standardInput.gcount());
+        }
+        content.resize(used);
         if (standardInput.bad()) return HostError{"standard input: cannot read"};
         return content;
     }

@@ -64,6 +64,23 @@ TEST(ValidateBatch, EachLineIsADocumentAndADamagedLineFailsOnlyItself) {
     EXPECT_EQ(runHost({"validate", "state", "--jsonl", "-"}, "").out, "");
 }
 
+// Longer than the blocks in which standard input is read and the answers are written.
+TEST(ValidateBatch, ALongBatchAnswersEveryLineInOrder) {
+    const std::string state = oneLine(testing::sourcePath("examples/states/rest-between-sets.json"));
+    std::string input;
+    std::string expected;
+    for (int line = 1; line <= 10000; ++line) {
+        const bool damaged = line % 3 == 0;
+        input += (damaged ? R"({"ownerID":"o"})" : state) + "\n";
+        expected += std::to_string(line) + (damaged ? ": editorID: missing\n" : ": ok\n");
+    }
+    ASSERT_GT(input.size(), 1u << 20);
+    ASSERT_GT(expected.size(), 1u << 17);
+    const Outcome outcome = runHost({"validate", "state", "--jsonl", "-"}, input);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, expected);
+}
+
 TEST(ValidateBatch, FilesAndLinesDoNotMixAndOneOfThemIsNeeded) {
     EXPECT_EQ(runHost({"validate", "state"}).status, 2);
     EXPECT_EQ(runHost({"validate", "state", "a.json", "--jsonl", "b.jsonl"}).status, 2);
