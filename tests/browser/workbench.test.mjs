@@ -109,6 +109,16 @@ const controls = [
   ["stale=1 shows no rest countdown", "?stale=1", async (page) => {
     assert.equal(await frame(page, "rest-between-sets.json", "lock-screen").getByRole("timer", { name: "Rest remaining" }).count(), 0);
   }],
+  ["mode=accented tints the Today card's title and turns the rest monochrome", "?mode=accented", async (page) => {
+    const card = page.locator('#today-0 [data-presentation="medium-widget"] .device');
+    assert.match(await card.getAttribute("class"), /\baccented\b/);
+    const colours = await card.evaluate((device) => ({
+      title: getComputedStyle(device.querySelector(".accent-group .text")).color,
+      other: getComputedStyle([...device.querySelectorAll(".text")].find((t) => !t.closest(".accent-group"))).color,
+    }));
+    assert.equal(colours.title, "rgb(127, 178, 255)");
+    assert.equal(colours.other, "rgba(255, 255, 255, 0.9)");
+  }],
   ["family=small shows the small Today widget only", "?family=small", async (page) => {
     assert.ok(await page.locator('[data-presentation="small-widget"]').count() > 0);
     assert.equal(await page.locator('[data-presentation="medium-widget"]').count(), 0);

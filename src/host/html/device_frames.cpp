@@ -107,8 +107,9 @@ std::string widgetFrame(platform::WidgetFamily family, const ui::Element& view, 
     const std::string background =
         "background:" +
         (settings.containerBackground ? cssColour(*settings.containerBackground) : std::string("rgb(28,28,30)")) + ";";
-    return framed(std::string(name) + "-widget", caption, "widget", background, widgetSize(family), settings.widgetURL,
-                  renderHTML(view, options));
+    const bool accented = options.renderingMode == WidgetRenderingMode::accented;
+    return framed(std::string(name) + "-widget", caption, accented ? "widget accented" : "widget", background,
+                  widgetSize(family), settings.widgetURL, renderHTML(view, options));
 }
 
 std::string lockScreenFrame(const ui::Element& view, const HTMLRenderOptions& options) {

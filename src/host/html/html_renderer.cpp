@@ -99,42 +99,44 @@ private:
 
     // `inner` wrapped by the modifier; `around` is the environment the modifier sits in.
     Box modified(const Box& inner, const Modifier& modifier, const TextEnvironment& around) const {
-        return std::visit(platform::Overloaded{
-                              [&](const Padding& m) { return paddingBox(inner, m); },
-                              [&](const Frame& m) { return frameBox(inner, m); },
-                              [&](const FlexibleFrame& m) { return flexibleFrameBox(inner, m); },
-                              [&](const RelativeFrame& m) { return relativeFrameBox(inner, m); },
-                              [&](const FixedSize& m) { return fixedSizeBox(inner, m); },
-                              [&](const Background& m) { return backgroundBox(inner, layers(m.content, around)); },
-                              [&](const Clipped& m) { return clippedBox(inner, m); },
-                              [&](const Grayscale& m) { return grayscaleBox(inner, m); },
-                              [&](const Brightness& m) { return brightnessBox(inner, m); },
-                              [&](const Opacity& m) { return opacityBox(inner, m); },
-                              [&](const GradientMask& m) { return gradientMaskBox(inner, m); },
-                              // Fonts, colours and the like reach the texts through the environment.
-                              [&](const FontModifier&) { return inner; },
-                              [&](const Foreground&) { return inner; },
-                              [&](const Tint&) { return inner; },
-                              [&](const Tracking&) { return inner; },
-                              [&](const LineSpacing&) { return inner; },
-                              [&](const LineLimit&) { return inner; },
-                              [&](const MinimumScaleFactor&) { return inner; },
-                              [&](const MonospacedDigit&) { return inner; },
-                              [&](const MultilineTextAlignment&) { return inner; },
-                              [&](const EnvironmentLocale&) { return inner; },
-                              [&](const PlainButtonStyle&) { return inner; },
-                              // Image settings are read by the image.
-                              [&](const Resizable&) { return inner; },
-                              [&](const ScaledToFill&) { return inner; },
-                              // Widget settings are the device frame's, or the phone's accented mode.
-                              [&](const WidgetAccentable&) { return inner; },
-                              [&](const AccentedDesaturated&) { return inner; },
-                              [&](const WidgetURL&) { return inner; },
-                              [&](const ActivityBackgroundTint&) { return inner; },
-                              [&](const ActivitySystemActionForeground&) { return inner; },
-                              [&](const ContainerBackground&) { return inner; },
-                          },
-                          modifier);
+        return std::visit(
+            platform::Overloaded{
+                [&](const Padding& m) { return paddingBox(inner, m); },
+                [&](const Frame& m) { return frameBox(inner, m); },
+                [&](const FlexibleFrame& m) { return flexibleFrameBox(inner, m); },
+                [&](const RelativeFrame& m) { return relativeFrameBox(inner, m); },
+                [&](const FixedSize& m) { return fixedSizeBox(inner, m); },
+                [&](const Background& m) { return backgroundBox(inner, layers(m.content, around)); },
+                [&](const Clipped& m) { return clippedBox(inner, m); },
+                [&](const Grayscale& m) { return grayscaleBox(inner, m); },
+                [&](const Brightness& m) { return brightnessBox(inner, m); },
+                [&](const Opacity& m) { return opacityBox(inner, m); },
+                [&](const GradientMask& m) { return gradientMaskBox(inner, m); },
+                // Fonts, colours and the like reach the texts through the environment.
+                [&](const FontModifier&) { return inner; },
+                [&](const Foreground&) { return inner; },
+                [&](const Tint&) { return inner; },
+                [&](const Tracking&) { return inner; },
+                [&](const LineSpacing&) { return inner; },
+                [&](const LineLimit&) { return inner; },
+                [&](const MinimumScaleFactor&) { return inner; },
+                [&](const MonospacedDigit&) { return inner; },
+                [&](const MultilineTextAlignment&) { return inner; },
+                [&](const EnvironmentLocale&) { return inner; },
+                [&](const PlainButtonStyle&) { return inner; },
+                // Image settings are read by the image.
+                [&](const Resizable&) { return inner; },
+                [&](const ScaledToFill&) { return inner; },
+                // Widget settings are the device frame's; in the accented mode the accent
+                // group and desaturated images are marked for the stylesheet.
+                [&](const WidgetAccentable& m) { return accentGroupBox(inner, m, options_.renderingMode); },
+                [&](const AccentedDesaturated& m) { return desaturatedBox(inner, m, options_.renderingMode); },
+                [&](const WidgetURL&) { return inner; },
+                [&](const ActivityBackgroundTint&) { return inner; },
+                [&](const ActivitySystemActionForeground&) { return inner; },
+                [&](const ContainerBackground&) { return inner; },
+            },
+            modifier);
     }
 
     // Elements in layers of one grid cell, leaving out those that draw nothing.

@@ -14,10 +14,15 @@
 
 namespace tarnwell::host {
 
+// How the phone renders a widget: in its own colours, or tinted, as on a tinted home screen, where
+// the elements of the accent group take the tint and everything else turns monochrome.
+enum class WidgetRenderingMode { fullColor, accented };
+
 struct HTMLRenderOptions {
     // The moment the page shows: timers and progress bars start from it, and the page script
     // advances them from there.
     platform::Date now;
+    WidgetRenderingMode renderingMode = WidgetRenderingMode::fullColor;
     // The address of a bundle image by name ("TodayPhoto"), for `<img src>`; none draws no image.
     std::function<std::string(std::string_view name)> imageAddress;
     // The host's answer to a button's intent, for a page that cannot ask the host (a standalone

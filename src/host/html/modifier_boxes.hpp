@@ -6,6 +6,7 @@
 // settings by the device frame.
 
 #include "host/html/html_box.hpp"
+#include "host/html/html_renderer.hpp"
 #include "platform/ui/element.hpp"
 
 #include <string>
@@ -31,5 +32,11 @@ Box brightnessBox(const Box& inner, const ui::Brightness& brightness);
 Box opacityBox(const Box& inner, const ui::Opacity& opacity);
 
 Box gradientMaskBox(const Box& inner, const ui::GradientMask& mask);
+
+// The accented rendering mode (modifier_accent.cpp): an element of the accent group is marked so
+// that it takes the tint, an image that asks for it is desaturated; in full colour both are as
+// they are.
+Box accentGroupBox(const Box& inner, const ui::WidgetAccentable& accentable, WidgetRenderingMode mode);
+Box desaturatedBox(const Box& inner, const ui::AccentedDesaturated& desaturated, WidgetRenderingMode mode);
 
 }  // namespace tarnwell::host

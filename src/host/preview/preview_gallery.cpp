@@ -92,7 +92,9 @@ std::vector<PreviewSection> gallerySections(const platform::Environment& environ
         timed.now = shownAt.now;
         sections.push_back(activitySection(shownAt, request, timed));
     }
-    sections.push_back(todaySection(environment, request, options));
+    HTMLRenderOptions widgetOptions = options;
+    widgetOptions.renderingMode = request.widgetRendering;
+    sections.push_back(todaySection(environment, request, widgetOptions));
     return sections;
 }
 

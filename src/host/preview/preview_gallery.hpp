@@ -17,6 +17,8 @@ struct GalleryRequest {
     ActivityShown shown;
     // The moment the states are shown at, when it is not the environment's.
     std::optional<platform::Date> statesMoment;
+    // How the Today widget is rendered.
+    WidgetRenderingMode widgetRendering = WidgetRenderingMode::fullColor;
     // Each state's row carries its file's text for the served gallery's editor.
     bool editable = false;
     // The Today widget's families, in order.

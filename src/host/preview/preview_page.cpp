@@ -42,6 +42,10 @@ std::string controlForm(const GalleryControls& control) {
            "<label>Attributes <select name=\"attributes\">" +
            option("own", "the state's own", std::string(control.foreignAttributes ? "foreign" : "own")) +
            option("foreign", "another activity's", std::string(control.foreignAttributes ? "foreign" : "own")) +
+           "</select></label>" + "<label>Today rendering <select name=\"mode\">" +
+           option("full", "full colour", std::string(control.accentedWidgets ? "accented" : "full")) +
+           option("accented", "accented (tinted home screen)",
+                  std::string(control.accentedWidgets ? "accented" : "full")) +
            "</select></label>" + "<label>Today family <select name=\"family\">" + option("", "both", family) +
            option("small", "small", family) + option("medium", "medium", family) + "</select></label>" +
            "<input type=\"hidden\" name=\"state\" value=\"" + escapeHTML(control.state.value_or("")) + "\">" +

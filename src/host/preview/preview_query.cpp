@@ -71,6 +71,9 @@ std::variant<GalleryControls, std::string> galleryControls(const QueryParameters
         } else if (name == "attributes") {
             if (value != "own" && value != "foreign") return "attributes: own or foreign\n";
             controls.foreignAttributes = value == "foreign";
+        } else if (name == "mode") {
+            if (value != "full" && value != "accented") return "mode: full or accented\n";
+            controls.accentedWidgets = value == "accented";
         } else if (name == "family") {
             if (value != "small" && value != "medium") return "family: small or medium\n";
             controls.family =
@@ -96,6 +99,7 @@ std::string galleryQueryText(const GalleryControls& controls) {
     if (controls.locale) appendParameter(text, "locale", *controls.locale);
     if (controls.accent) appendParameter(text, "accent", *controls.accent);
     if (controls.foreignAttributes) appendParameter(text, "attributes", "foreign");
+    if (controls.accentedWidgets) appendParameter(text, "mode", "accented");
     if (controls.family) {
         appendParameter(text, "family", controls.family == platform::WidgetFamily::systemSmall ? "small" : "medium");
     }

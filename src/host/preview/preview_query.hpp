@@ -29,6 +29,9 @@ struct GalleryControls {
     // "attributes": "foreign" shows each state under another activity's attributes; "own" (the
     // default) under attributes made from it.
     bool foreignAttributes = false;
+    // "mode": "accented" renders the Today widget as a tinted home screen does; "full" (the
+    // default) in its own colours.
+    bool accentedWidgets = false;
     // "family": the Today widget's family; none for both.
     std::optional<platform::WidgetFamily> family;
     // "state" and "presentation": the selected state file (by name) and presentation.

@@ -135,6 +135,7 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
     world.request.shown = {controls.stale, controls.displayLocale, controls.foreignAttributes};
     if (!controls.now) world.request.statesMoment = source.statesMoment;
     if (controls.family) world.request.families = {*controls.family};
+    if (controls.accentedWidgets) world.request.widgetRendering = WidgetRenderingMode::accented;
     return world;
 }
 

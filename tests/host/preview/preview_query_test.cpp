@@ -41,6 +41,8 @@ TEST(PreviewQuery, TheAddressCarriesEveryControlAndRefusesWhatNoControlTakes) {
         {{{"accent", "pink"}, {"attributes", "foreign"}, {"family", "small"}},
          "accent=pink&attributes=foreign&family=small"},
         {{{"accent", "none"}, {"attributes", "own"}, {"family", "medium"}}, "accent=none&family=medium"},
+        {{{"mode", "accented"}}, "mode=accented"},
+        {{{"mode", "full"}}, ""},
         {{{"state", "rest & more.json"}, {"presentation", "lock-screen"}},
          "state=rest%20%26%20more.json&presentation=lock-screen"},
         {{{"now", "2025-01-31T07:27:30Z"}}, "now=2025-01-31T07%3A27%3A30Z"},
@@ -59,6 +61,7 @@ TEST(PreviewQuery, TheAddressCarriesEveryControlAndRefusesWhatNoControlTakes) {
         {{{"accent", "purple"}}, "accent: one of green, pink, gold, blue or none"},
         {{{"attributes", "theirs"}}, "attributes: own or foreign"},
         {{{"family", "large"}}, "family: small or medium"},
+        {{{"mode", "tinted"}}, "mode: full or accented"},
         {{{"presentation", "../lock-screen"}}, "presentation: one of"},
     };
     for (const auto& [query, message] : refused) {
