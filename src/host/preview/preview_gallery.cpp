@@ -3,6 +3,7 @@
 #include "container/shared_container.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
+#include "host/preview/picture_links.hpp"
 #include "host/preview/today_preview.hpp"
 
 namespace tarnwell::host {
@@ -26,6 +27,7 @@ PreviewSection todaySection(const platform::Environment& environment, const HTML
     section.items = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment),
                                       {platform::WidgetFamily::systemSmall, platform::WidgetFamily::systemMedium},
                                       environment, options);
+    section.pictures = todayPictureLinks(environment.now);
     return section;
 }
 
@@ -36,7 +38,9 @@ PreviewSection activitySection(const platform::Environment& environment, const G
     section.note = std::string("Each state with attributes made from it") +
                    (request.stale ? ", published long enough ago to be stale." : ".");
     for (const std::string& file : request.stateFiles) {
-        section.items.push_back(activityPreviewItem(file, request.stale, environment, options));
+        PreviewItem item = activityPreviewItem(file, request.stale, environment, options);
+        if (!item.error) item.pictures = activityPictureLinks(item.label, environment.now, request.stale);
+        section.items.push_back(std::move(item));
     }
     return section;
 }

@@ -18,10 +18,21 @@ std::string controlForm(const PreviewControl& control) {
            "> Stale</label><button type=\"submit\">Show</button><a href=\"?\">Reset</a></form>";
 }
 
+std::string picturesHTML(const std::vector<PictureLink>& pictures) {
+    if (pictures.empty()) return "";
+    std::string html = "<div class=\"pictures\">Download PNG:";
+    for (const PictureLink& picture : pictures) {
+        html += " <a href=\"" + escapeHTML(picture.address) + "\" download=\"" + escapeHTML(picture.fileName) + "\">" +
+                escapeHTML(picture.label) + "</a>";
+    }
+    return html + "</div>";
+}
+
 std::string itemHTML(const PreviewItem& item) {
     std::string html = "<div class=\"item\"><div class=\"label\">" + escapeHTML(item.label) + "</div>";
     if (item.error) html += "<div class=\"error\">" + escapeHTML(*item.error) + "</div>";
     for (const std::string& frame : item.frames) html += frame;
+    html += picturesHTML(item.pictures);
     return html + "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";
 }
 
@@ -56,6 +67,7 @@ std::string previewPageHTML(const PreviewPage& page) {
     for (const PreviewSection& section : page.sections) {
         html += "<section><h2>" + escapeHTML(section.title) + "</h2>";
         if (!section.note.empty()) html += "<p class=\"note\">" + escapeHTML(section.note) + "</p>";
+        html += picturesHTML(section.pictures);
         html += "<div class=\"items\">";
         for (const PreviewItem& item : section.items) html += itemHTML(item);
         html += "</div></section>";

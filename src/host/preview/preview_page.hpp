@@ -12,18 +12,27 @@
 
 namespace tarnwell::host {
 
+// A "Download PNG" link: what it shows, the picture's address and the file name it suggests.
+struct PictureLink {
+    std::string label;
+    std::string address;
+    std::string fileName;
+};
+
 // One row: what it shows (a state file, a timeline entry's date) and its device frames
 // (device_frames.hpp), or why it shows none.
 struct PreviewItem {
     std::string label;
     std::vector<std::string> frames;
     std::optional<std::string> error;
+    std::vector<PictureLink> pictures = {};
 };
 
 struct PreviewSection {
     std::string title;
     std::string note;
     std::vector<PreviewItem> items;
+    std::vector<PictureLink> pictures = {};
 };
 
 // The served gallery's control: the moment and the stale flag it asked for, as the query gave them.

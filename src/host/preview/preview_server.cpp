@@ -7,6 +7,7 @@
 #include "host/phone/intent_answer.hpp"
 #include "host/phone/time_argument.hpp"
 #include "host/preview/gallery_cache.hpp"
+#include "host/preview/picture_response.hpp"
 #include "host/preview/preview_assets.hpp"
 #include "host/preview/preview_fonts.hpp"
 #include "host/preview/preview_gallery.hpp"
@@ -17,6 +18,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace tarnwell::host {
@@ -104,6 +106,7 @@ PreviewResponse galleryResponse(const PreviewSource& source, const std::optional
 struct PreviewServer::Server {
     PreviewSource source;
     GalleryCache galleryCache;
+    std::atomic<bool> drawingPicture = false;
     PreviewRoutes routes;
     std::optional<std::string> problem;
     std::unique_ptr<PreviewTransport> transport;
@@ -135,6 +138,10 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
         platform::Environment environment = shown.environment;
         if (!shown.fixedNow) environment.now = currentDate();
         return PreviewResponse{200, "application/json", intentAnswerJSON(performIntent(body, environment))};
+    };
+    std::atomic<bool>& drawing = server_->drawingPicture;
+    server_->routes.picture = [&shown, &drawing](const QueryParameters& query) {
+        return pictureResponse(shown, query, drawing);
     };
     if (const MakePreviewTransport make = loadTransportModule(server_->problem)) {
         server_->transport.reset(make(&server_->routes));

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -15,7 +17,12 @@ struct PreviewResponse {
     int status = 200;
     std::string contentType;
     std::string body;
+    // Further header fields, such as Content-Disposition.
+    std::vector<std::pair<std::string, std::string>> headers = {};
 };
+
+// A request's query parameters, decoded, in the order given.
+using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 
 // What the server answers on each route.
 struct PreviewRoutes {
@@ -28,6 +35,8 @@ struct PreviewRoutes {
     std::function<PreviewResponse(const std::string& file)> asset;
     // "POST /intent", by the request's body.
     std::function<PreviewResponse(const std::string& body)> intent;
+    // "GET /picture.png", by its query parameters.
+    std::function<PreviewResponse(const QueryParameters& query)> picture;
 };
 
 class PreviewTransport {
