@@ -21,7 +21,7 @@ struct PreviewResponse {
     std::vector<std::pair<std::string, std::string>> headers = {};
 };
 
-// A request's query parameters, decoded, in the order given.
+// A request's query parameters, decoded; a name may come more than once.
 using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 
 // What the server answers on each route.
