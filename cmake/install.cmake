@@ -29,4 +29,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# `render --format png` and the preview's pictures run Debian's Chromium; every other command works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS chromium)
 include(CPack)

@@ -151,6 +151,22 @@ test("a tap on Skip shows the extension's answer", async (t) => {
   await page.locator(".item", { has: lockScreen }).screenshot({ path: path.join(artifacts, "skip-answer.png") });
 });
 
+test("Download PNG saves the picture of a presentation", async (t) => {
+  const item = page.locator(".item", { has: page.locator('[data-presentation="lock-screen"]') }).first();
+  if (await item.count() === 0) return t.skip(liveActivityPending);
+  const [download] = await Promise.all([
+    page.waitForEvent("download", { timeout: 90000 }),
+    item.locator(".pictures").getByRole("link", { name: "lock screen" }).click(),
+  ]);
+  assert.equal(download.suggestedFilename(), "resting-lock-screen.png");
+  const file = path.join(artifacts, "download-lock-screen.png");
+  await download.saveAs(file);
+  const bytes = fs.readFileSync(file);
+  assert.equal(bytes.subarray(0, 8).toString("latin1"), "\x89PNG\r\n\x1a\n");
+  // Two device pixels per point: the lock screen on its wallpaper is 388 points wide.
+  assert.equal(bytes.readUInt32BE(16), 776);
+});
+
 test("the server answers on 127.0.0.1 only", async () => {
   assert.equal(await connects("127.0.0.1", 4), true);
   assert.equal(await connects("127.0.0.2", 4), false);

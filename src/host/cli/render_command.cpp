@@ -3,11 +3,13 @@
 #include "host/cli/enum_choice.hpp"
 #include "host/html/date_label.hpp"
 #include "host/phone/activity_context_input.hpp"
+#include "host/phone/atomic_file.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/output.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_page.hpp"
+#include "host/preview/preview_picture.hpp"
 #include "host/preview/render_options.hpp"
 #include "host/preview/today_preview.hpp"
 
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -23,6 +26,7 @@ namespace {
 struct PageArguments {
     std::string format = "html";
     std::string output = "-";
+    int scale = 2;
 };
 
 struct RenderTodayArguments {
@@ -31,8 +35,23 @@ struct RenderTodayArguments {
     bool preview = false;
 };
 
-int writePage(const PreviewPage& page, const std::string& output, Streams streams) {
-    return writeOutput(output, previewPageHTML(page), streams);
+// The page's device frames drawn by headless Chromium, written to the output whole or not at all.
+int writePicture(const PreviewPage& page, const PageArguments& arguments, Streams streams) {
+    std::vector<std::string> frames;
+    for (const PreviewSection& section : page.sections) {
+        for (const PreviewItem& item : section.items)
+            frames.insert(frames.end(), item.frames.begin(), item.frames.end());
+    }
+    const HostResult<std::string> picture = framesPicture(frames, page.now, arguments.scale);
+    if (!picture) return reportError(picture.error(), streams.err);
+    if (!writeFileAtomically(arguments.output, *picture))
+        return reportError({arguments.output + ": cannot write"}, streams.err);
+    return exitSuccess;
+}
+
+int writePage(const PreviewPage& page, const PageArguments& arguments, Streams streams) {
+    if (arguments.format == "png") return writePicture(page, arguments, streams);
+    return writeOutput(arguments.output, previewPageHTML(page), streams);
 }
 
 int renderActivity(const ActivityArguments& arguments, const PageArguments& page, const HostOptions& options,
@@ -57,7 +76,7 @@ int renderActivity(const ActivityArguments& arguments, const PageArguments& page
         {"Live Activity" + (all ? std::string() : ": " + std::string(platform::rawValue(arguments.presentation))),
          "",
          {item}});
-    return writePage(result, page.output, streams);
+    return writePage(result, page, streams);
 }
 
 int renderToday(const RenderTodayArguments& arguments, const PageArguments& page, const HostOptions& options,
@@ -76,14 +95,18 @@ int renderToday(const RenderTodayArguments& arguments, const PageArguments& page
     section.items = todayPreviewItems(todayEntries(arguments.request, arguments.preview, *environment),
                                       {arguments.family}, *environment, standaloneRenderOptions(*environment));
     result.sections.push_back(std::move(section));
-    return writePage(result, page.output, streams);
+    return writePage(result, page, streams);
 }
 
 void addPageArguments(CLI::App& command, PageArguments& page) {
-    command.add_option("--format", page.format, "the page's format")
+    command.add_option("--format", page.format, "html: a page that stands alone; png: a picture drawn by Chromium")
         ->capture_default_str()
-        ->check(CLI::IsMember({"html"}));
-    command.add_option("--output", page.output, "the file to write, or - for standard output")->capture_default_str();
+        ->check(CLI::IsMember({"html", "png"}));
+    command.add_option("--scale", page.scale, "a picture's device pixels per point")
+        ->capture_default_str()
+        ->check(CLI::Range(smallestPictureScale, largestPictureScale));
+    command.add_option("--output", page.output, "the file to write, or - for standard output (html only)")
+        ->capture_default_str();
 }
 
 }  // namespace
@@ -108,6 +131,10 @@ CommandRun defineRender(CLI::App& command) {
     addPageArguments(*todayCommand, *page);
 
     return [page, activity, today, activityCommand](const HostOptions& options, Streams streams) {
+        if (page->format == "png" && page->output == "-") {
+            return reportError({"render: a PNG picture is written to a file: give --output FILE", exitUsage},
+                               streams.err);
+        }
         return activityCommand->parsed() ? renderActivity(*activity, *page, options, streams)
                                          : renderToday(*today, *page, options, streams);
     };

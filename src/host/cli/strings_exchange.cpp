@@ -1,9 +1,9 @@
 #include "host/cli/strings_exchange.hpp"
 
+#include "host/phone/atomic_file.hpp"
 #include "host/phone/input.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/output.hpp"
-#include "host/phone/replace_file.hpp"
 #include "platform/file_read.hpp"
 #include "platform/strings_table.hpp"
 #include "text/strings_exchange.hpp"
@@ -46,9 +46,10 @@ std::optional<std::vector<NamedStringsTable>> readTables(const std::filesystem::
 
 // Writes beside the file and renames, so that a reader never sees half a table.
 bool writeFile(const std::filesystem::path& path, const std::string& content, Streams streams) {
-    std::string problem;
-    if (replaceFile(path, content, problem)) return true;
-    streams.err << problem << '\n';
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (writeFileAtomically(path, content)) return true;
+    streams.err << path.string() << ": cannot write\n";
     return false;
 }
 

@@ -11,15 +11,25 @@ namespace tarnwell::host {
 
 std::vector<std::string> activityFrames(const ActivityContext& context, ActivityPresentation presentation,
                                         const platform::Environment& environment, const HTMLRenderOptions& options) {
+    return activityFrames(context, std::vector{presentation}, environment, options);
+}
+
+std::vector<std::string> activityFrames(const ActivityContext& context, const std::vector<ActivityPresentation>& shown,
+                                        const platform::Environment& environment, const HTMLRenderOptions& options) {
     const TarnwellWorkoutActivityWidget widget;
-    const auto shows = [&](ActivityPresentation shown) {
-        return presentation == ActivityPresentation::all || presentation == shown;
+    const auto shows = [&](ActivityPresentation presentation) {
+        return std::ranges::any_of(shown, [presentation](ActivityPresentation one) {
+            return one == ActivityPresentation::all || one == presentation;
+        });
     };
     std::vector<std::string> frames;
     if (shows(ActivityPresentation::lockScreen)) {
         frames.push_back(lockScreenFrame(widget.lockScreen(context, environment), options));
     }
-    if (presentation == ActivityPresentation::lockScreen) return frames;
+    if (!shows(ActivityPresentation::expanded) && !shows(ActivityPresentation::compactLeading) &&
+        !shows(ActivityPresentation::compactTrailing) && !shows(ActivityPresentation::minimal)) {
+        return frames;
+    }
     const DynamicIslandDescription island = widget.dynamicIsland(context, environment);
     const IslandSettings settings{island.widgetURL, island.keylineTint};
     if (shows(ActivityPresentation::expanded)) {

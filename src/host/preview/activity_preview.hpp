@@ -13,8 +13,13 @@
 
 namespace tarnwell::host {
 
-// The Live Activity's presentations for the context as device frames, all or one.
+// The Live Activity's presentations for the context as device frames, all or one: the lock screen,
+// the expanded island, the compact island and the minimal island.
 std::vector<std::string> activityFrames(const ActivityContext& context, ActivityPresentation presentation,
+                                        const platform::Environment& environment, const HTMLRenderOptions& options);
+// Those of several presentations, in the order of the list above; the compact frame holds the
+// sides shown, either or both.
+std::vector<std::string> activityFrames(const ActivityContext& context, const std::vector<ActivityPresentation>& shown,
                                         const platform::Environment& environment, const HTMLRenderOptions& options);
 
 // How the gallery shows each state besides the environment.

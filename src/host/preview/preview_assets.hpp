@@ -14,6 +14,8 @@ namespace tarnwell::host {
 
 std::string_view previewScript();
 std::string_view previewStylesheet();
+// What a picture's page (picture_page.hpp) adds to the stylesheet.
+std::string_view pictureStylesheet();
 
 // The paths under which the preview server answers them.
 inline constexpr std::string_view previewScriptPath = "/preview.js";

@@ -3,6 +3,7 @@
 #include "container/shared_container.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
+#include "host/preview/picture_links.hpp"
 #include "host/preview/today_preview.hpp"
 #include "platform/file_read.hpp"
 
@@ -50,6 +51,7 @@ PreviewSection todaySection(const platform::Environment& environment, const Gall
         timeline[index].anchor = "today-" + std::to_string(index);
         section.items.push_back(std::move(timeline[index]));
     }
+    section.pictures = todayPictureLinks(environment.now);
     return section;
 }
 
@@ -75,6 +77,7 @@ PreviewSection activitySection(const platform::Environment& environment, const G
         std::replace_if(
             item.anchor.begin(), item.anchor.end(),
             [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }, '-');
+        if (!item.error) item.pictures = activityPictureLinks(item.label, environment.now, shown.stale);
         section.items.push_back(std::move(item));
     }
     return section;

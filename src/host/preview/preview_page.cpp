@@ -59,6 +59,16 @@ std::string scrubAttributes(const PreviewItem::Scrub& scrub) {
            (scrub.restEnd ? " data-rest-end=\"" + number(*scrub.restEnd) + "\"" : std::string());
 }
 
+std::string picturesHTML(const std::vector<PictureLink>& pictures) {
+    if (pictures.empty()) return "";
+    std::string html = "<div class=\"pictures\">Download PNG:";
+    for (const PictureLink& picture : pictures) {
+        html += " <a href=\"" + escapeHTML(picture.address) + "\" download=\"" + escapeHTML(picture.fileName) + "\">" +
+                escapeHTML(picture.label) + "</a>";
+    }
+    return html + "</div>";
+}
+
 std::string itemHTML(const PreviewItem& item) {
     std::string html = "<div class=\"item\"";
     if (!item.anchor.empty()) html += " id=\"" + escapeHTML(item.anchor) + "\"";
@@ -69,6 +79,7 @@ std::string itemHTML(const PreviewItem& item) {
     html += "><div class=\"label\">" + escapeHTML(item.label) + "</div>";
     if (item.error) html += "<div class=\"error\">" + escapeHTML(*item.error) + "</div>";
     for (const std::string& frame : item.frames) html += frame;
+    html += picturesHTML(item.pictures);
     if (item.source) {
         html +=
             "<details class=\"editor\"><summary>Edit this state</summary><textarea spellcheck=\"false\" rows=\"18\" "
@@ -112,6 +123,7 @@ std::string previewPageHTML(const PreviewPage& page) {
         html += "<section" + (section.anchor.empty() ? std::string() : " id=\"" + escapeHTML(section.anchor) + "\"") +
                 "><h2>" + escapeHTML(section.title) + "</h2>";
         if (!section.note.empty()) html += "<p class=\"note\">" + escapeHTML(section.note) + "</p>";
+        html += picturesHTML(section.pictures);
         html += "<div class=\"items\">";
         for (const PreviewItem& item : section.items) html += itemHTML(item);
         html += "</div></section>";

@@ -13,6 +13,13 @@
 
 namespace tarnwell::host {
 
+// A "Download PNG" link: what it shows, the picture's address and the file name it suggests.
+struct PictureLink {
+    std::string label;
+    std::string address;
+    std::string fileName;
+};
+
 // One row: what it shows (a state file, a timeline entry's date) and its device frames
 // (device_frames.hpp), or why it shows none.
 struct PreviewItem {
@@ -34,6 +41,7 @@ struct PreviewItem {
     std::optional<platform::Date> now;
     // The state file's text, for the row's editor on the served gallery.
     std::optional<std::string> source;
+    std::vector<PictureLink> pictures = {};
 };
 
 struct PreviewSection {
@@ -42,6 +50,7 @@ struct PreviewSection {
     std::vector<PreviewItem> items;
     // The section's anchor in the page; none when empty.
     std::string anchor = {};
+    std::vector<PictureLink> pictures = {};
 };
 
 // How the page carries its stylesheet and script: inside it, for a file that stands alone, or as

@@ -3,13 +3,14 @@
 #include "container/shared_container.hpp"
 #include "host/html/bundle_image.hpp"
 #include "host/html/date_label.hpp"
+#include "host/phone/atomic_file.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
-#include "host/phone/replace_file.hpp"
 #include "host/phone/temporary_folder.hpp"
 #include "host/phone/time_argument.hpp"
 #include "host/preview/accent_container.hpp"
 #include "host/preview/gallery_cache.hpp"
+#include "host/preview/picture_response.hpp"
 #include "host/preview/preview_assets.hpp"
 #include "host/preview/preview_fonts.hpp"
 #include "host/preview/preview_gallery.hpp"
@@ -23,6 +24,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace tarnwell::host {
@@ -216,8 +218,9 @@ PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParame
     if (!file) return refusal(403, "save: only the state files this preview was started with can be saved\n");
     const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
     if (!state) return refusal(422, "save: the state does not decode: " + state.error().description() + "\n");
-    std::string problem;
-    if (!replaceFile(*file, body, problem)) return refusal(500, "save: " + problem + "\n");
+    if (!writeFileAtomically(*file, body)) {
+        return refusal(500, "save: cannot write " + std::filesystem::path(*file).filename().string() + "\n");
+    }
     platform::json::Writer writer;
     writer.beginObject().key("message").string("Saved " + std::filesystem::path(*file).filename().string()).endObject();
     return jsonResponse(writer.text());
@@ -226,6 +229,7 @@ PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParame
 struct PreviewServer::Server {
     PreviewSource source;
     GalleryCache galleryCache;
+    std::atomic<bool> drawingPicture = false;
     PreviewRoutes routes;
     std::optional<std::string> problem;
     std::unique_ptr<PreviewTransport> transport;
@@ -263,6 +267,10 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
         platform::Environment environment = shown.environment;
         if (!shown.fixedNow) environment.now = currentDate();
         return PreviewResponse{200, "application/json", intentAnswerJSON(performIntent(body, environment))};
+    };
+    std::atomic<bool>& drawing = server_->drawingPicture;
+    server_->routes.picture = [&shown, &drawing](const QueryParameters& query) {
+        return pictureResponse(shown, query, drawing);
     };
     if (const MakePreviewTransport make = loadTransportModule(server_->problem)) {
         server_->transport.reset(make(&server_->routes));

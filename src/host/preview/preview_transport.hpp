@@ -17,9 +17,11 @@ struct PreviewResponse {
     int status = 200;
     std::string contentType;
     std::string body;
+    // Further header fields, such as Content-Disposition.
+    std::vector<std::pair<std::string, std::string>> headers = {};
 };
 
-// A request's query parameters, decoded, by name.
+// A request's query parameters, decoded; a name may come more than once.
 using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 
 // What the server answers on each route.
@@ -37,6 +39,8 @@ struct PreviewRoutes {
     // row the query names, with the page's controls.
     std::function<PreviewResponse(const QueryParameters& query, const std::string& body)> render;
     std::function<PreviewResponse(const QueryParameters& query, const std::string& body)> save;
+    // "GET /picture.png", by its query parameters.
+    std::function<PreviewResponse(const QueryParameters& query)> picture;
 };
 
 class PreviewTransport {

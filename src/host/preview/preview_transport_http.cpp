@@ -26,6 +26,7 @@ void respond(httplib::Response& response, const PreviewResponse& content) {
     response.status = content.status;
     response.set_header("Cache-Control", "no-store");
     if (content.contentType.starts_with("text/html")) response.set_header("Content-Security-Policy", pagePolicy);
+    for (const auto& [name, value] : content.headers) response.set_header(name, value);
     response.set_content(content.body, content.contentType.c_str());
 }
 
@@ -83,6 +84,9 @@ public:
             [&routes](const httplib::Request& request, httplib::Response& response) {
                 respond(response, routes.asset(request.matches[1].str()));
             });
+        Get("/picture.png", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response, routes.picture(QueryParameters(request.params.begin(), request.params.end())));
+        });
         Post("/intent", [&routes](const httplib::Request& request, httplib::Response& response) {
             respond(response, routes.intent(request.body));
         });

@@ -2,9 +2,13 @@
 #include "support/host_run.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnwell::host {
 namespace {
@@ -64,6 +68,46 @@ TEST(RenderCommand, WritesToStandardOutputAndRefusesWhatItCannotDo) {
     EXPECT_EQ(runHost({"render", "today", "timeline", "--format", "pdf"}).status, 2);
     EXPECT_EQ(runHost({"render", "today", "yesterday"}).status, 2);
     EXPECT_EQ(runHost({"render", "today", "timeline", "--output", "/nonexistent-folder/today.html"}).status, 1);
+}
+
+TEST(RenderCommand, APictureGoesToAFileOnlyWhenChromiumDrewOne) {
+    const testing::TemporaryFolder folder;
+    const std::string state = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    const std::string output = folder.write("picture.png", "the picture before").string();
+    const std::vector<std::string> render = {"--now",   "760001250", "render",   "activity",
+                                             "--state", state,       "--format", "png"};
+    const auto with = [&render](std::vector<std::string> more) {
+        more.insert(more.begin(), render.begin(), render.end());
+        return more;
+    };
+
+    const auto toStandardOutput = runHost(render);
+    EXPECT_EQ(toStandardOutput.status, 2);
+    EXPECT_NE(toStandardOutput.err.find("a PNG picture is written to a file: give --output FILE"), std::string::npos);
+    EXPECT_EQ(runHost(with({"--output", "-"})).status, 2);
+    EXPECT_EQ(runHost(with({"--scale", "4", "--output", output})).status, 2);
+    EXPECT_EQ(runHost(with({"--scale", "0", "--output", output})).status, 2);
+
+    const struct {
+        std::string chromium;
+        std::string message;
+    } failures[] = {
+        {(folder.path() / "no-chromium").string(), "cannot run Chromium"},
+        {folder
+             .write("garbage", "#!/bin/sh\nfor a; do case $a in --screenshot=*) echo junk > \"${a#*=}\";; esac; done\n")
+             .string(),
+         "Chromium's screenshot: not a PNG picture"},
+    };
+    std::filesystem::permissions(folder.path() / "garbage", std::filesystem::perms::owner_all);
+    for (const auto& [chromium, message] : failures) {
+        ::setenv("TARNWELL_CHROMIUM", chromium.c_str(), 1);
+        const auto failed = runHost(with({"--output", output}));
+        EXPECT_EQ(failed.status, 1);
+        EXPECT_NE(failed.err.find(message), std::string::npos) << failed.err;
+        EXPECT_EQ(failed.err.find('\n'), failed.err.size() - 1) << failed.err;
+        EXPECT_EQ(testing::readFile(output), "the picture before");
+    }
+    ::unsetenv("TARNWELL_CHROMIUM");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
   const madeFor = Number(document.documentElement.dataset.now);
   const loadedAt = performance.now();
   const referenceDate = 978307200;
+  // A picture's page (data-still-clock) shows that moment only, whenever the picture is taken.
+  const still = document.documentElement.hasAttribute("data-still-clock");
   const pageNow = () => Number.isFinite(madeFor)
-    ? madeFor + (performance.now() - loadedAt) / 1000
+    ? madeFor + (still ? 0 : (performance.now() - loadedAt) / 1000)
     : Date.now() / 1000 - referenceDate;
   // A row moved to another moment by its scrubber keeps that moment while paused, and runs on from
   // it while playing.
@@ -633,7 +635,7 @@
   }
 
   tick();
-  setInterval(tick, 250);
+  if (!still) setInterval(tick, 250);
   layout();
   document.fonts.ready.then(layout);
   document.fonts.addEventListener("loadingdone", layout);

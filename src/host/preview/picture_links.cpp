@@ -1,0 +1,70 @@
+#include "host/preview/picture_links.hpp"
+
+#include "platform/json_writer.hpp"
+#include "platform/percent_encoding.hpp"
+
+namespace tarnwell::host {
+
+namespace {
+
+// Without the locale: these names and addresses are ASCII whatever the environment says.
+bool asciiAlphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::string momentParameters(platform::Date now, bool stale) {
+    std::string query = now.isFinite() ? "&now=" + platform::json::numberText(now.secondsSinceReferenceDate) : "";
+    return query + (stale ? "&stale=1" : "");
+}
+
+std::string withoutExtension(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+}  // namespace
+
+std::vector<PictureLink> activityPictureLinks(const std::string& stateName, platform::Date now, bool stale) {
+    const std::string base = "picture.png?state=" + platform::percentEncoded(stateName);
+    std::vector<PictureLink> links;
+    for (const auto& [label, presentation] : {std::pair{"all", "all"},
+                                              {"lock screen", "lock-screen"},
+                                              {"expanded", "expanded"},
+                                              {"compact", "compact"},
+                                              {"minimal", "minimal"}}) {
+        links.push_back({label, base + "&presentation=" + presentation + momentParameters(now, stale),
+                         activityPictureFileName(stateName, presentation)});
+    }
+    return links;
+}
+
+std::vector<PictureLink> todayPictureLinks(platform::Date now) {
+    std::vector<PictureLink> links;
+    for (const char* family : {"small", "medium"}) {
+        links.push_back({family,
+                         std::string("picture.png?today=timeline&family=") + family + momentParameters(now, false),
+                         todayPictureFileName("timeline", family)});
+    }
+    return links;
+}
+
+std::string activityPictureFileName(const std::string& stateName, const std::string& presentation) {
+    return pictureFileName(withoutExtension(stateName) + "-" + presentation + ".png");
+}
+
+std::string todayPictureFileName(const std::string& request, const std::string& family) {
+    return pictureFileName("today-" + request + "-" + family + ".png");
+}
+
+std::string pictureFileName(const std::string& name) {
+    std::string safe;
+    for (const char c : name) {
+        const bool kept = asciiAlphanumeric(c) || c == '.' || c == '-' || c == '_';
+        safe += kept ? c : '-';
+    }
+    // No hidden file, and never empty.
+    if (safe.empty() || safe.front() == '.') safe.insert(0, "picture");
+    return safe;
+}
+
+}  // namespace tarnwell::host

@@ -1,0 +1,25 @@
+#pragma once
+
+// The page that headless Chromium photographs: device frames (device_frames.hpp) alone, one under
+// the other with a transparent gap, on a transparent page, with the fonts, stylesheet and script
+// inside it, and a clock that stands still at the moment the page was made for, so that a picture
+// does not depend on when it is taken.
+
+#include "platform/date.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+
+std::string picturePageHTML(const std::vector<std::string>& frames, platform::Date now);
+
+// The window the page needs in CSS pixels: room for every frame, whatever its content; the
+// screenshot is cropped to what is drawn.
+struct PictureWindow {
+    int width = 0;
+    int height = 0;
+};
+PictureWindow pictureWindow(std::size_t frameCount);
+
+}  // namespace tarnwell::host

@@ -1,0 +1,150 @@
+#include "host/preview/picture_response.hpp"
+
+#include "host/phone/activity_context_input.hpp"
+#include "host/phone/time_argument.hpp"
+#include "host/phone/today_request.hpp"
+#include "host/preview/activity_preview.hpp"
+#include "host/preview/picture_links.hpp"
+#include "host/preview/preview_picture.hpp"
+#include "host/preview/preview_query.hpp"
+#include "host/preview/render_options.hpp"
+#include "host/preview/today_preview.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+namespace tarnwell::host {
+
+namespace {
+
+constexpr const char* textType = "text/plain; charset=utf-8";
+
+PreviewResponse refusal(int status, const std::string& message) {
+    return {status, textType, message + "\n"};
+}
+
+// What the query asks for, once its parameters have been checked.
+struct PictureAsked {
+    std::vector<std::string> frames;
+    std::string fileName;
+};
+
+std::optional<std::vector<ActivityPresentation>> presentationsNamed(const std::string& name) {
+    if (name.empty() || name == "all") return std::vector{ActivityPresentation::all};
+    if (name == "compact")
+        return std::vector{ActivityPresentation::compactLeading, ActivityPresentation::compactTrailing};
+    if (const std::optional<ActivityPresentation> one = platform::fromRawValue<ActivityPresentation>(name)) {
+        return std::vector{*one};
+    }
+    return std::nullopt;
+}
+
+std::variant<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& source,
+                                                          const std::map<std::string, std::string>& query,
+                                                          const platform::Environment& environment, bool stale) {
+    const std::string& name = query.at("state");
+    const auto file = std::ranges::find_if(source.stateFiles, [&name](const std::string& stateFile) {
+        return std::filesystem::path(stateFile).filename().string() == name;
+    });
+    if (file == source.stateFiles.end()) return refusal(404, "no state file of this preview is named " + name);
+    const auto presentation = query.find("presentation");
+    const std::string presentationName = presentation == query.end() ? "all" : presentation->second;
+    const std::optional<std::vector<ActivityPresentation>> shown = presentationsNamed(presentationName);
+    if (!shown) return refusal(400, "presentation: not one of the Live Activity's presentations");
+    // The gallery's files are files: "-" is not standard input here.
+    std::istringstream noInput;
+    const HostResult<ActivityContext> context = readActivityContext(*file, std::nullopt, stale, noInput);
+    if (!context) {
+        // As on the page: the file's name, never its folder.
+        const std::string& message = context.error().message;
+        return refusal(422, name + (message.starts_with(*file) ? message.substr(file->size()) : ": " + message));
+    }
+    return PictureAsked{activityFrames(*context, *shown, environment, standaloneRenderOptions(environment)),
+                        activityPictureFileName(name, presentationName)};
+}
+
+std::variant<PictureAsked, PreviewResponse> todayAsked(const std::map<std::string, std::string>& query,
+                                                       const platform::Environment& environment) {
+    const std::optional<TodayRequest> request = platform::fromRawValue<TodayRequest>(query.at("today"));
+    if (!request) return refusal(400, "today: placeholder, snapshot or timeline");
+    const auto familyParameter = query.find("family");
+    const std::string family = familyParameter == query.end() ? "medium" : familyParameter->second;
+    if (family != "small" && family != "medium") return refusal(400, "family: small or medium");
+    const platform::WidgetFamily widgetFamily =
+        family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
+    PictureAsked asked;
+    for (PreviewItem& item : todayPreviewItems(todayEntries(*request, false, environment), {widgetFamily}, environment,
+                                               standaloneRenderOptions(environment))) {
+        asked.frames.insert(asked.frames.end(), item.frames.begin(), item.frames.end());
+    }
+    asked.fileName = todayPictureFileName(query.at("today"), family);
+    return asked;
+}
+
+// Holds the one turn to draw, if it was free.
+class DrawingTurn {
+public:
+    explicit DrawingTurn(std::atomic<bool>& drawing) : drawing_(drawing), held_(!drawing.exchange(true)) {}
+    ~DrawingTurn() {
+        if (held_) drawing_ = false;
+    }
+    DrawingTurn(const DrawingTurn&) = delete;
+    DrawingTurn& operator=(const DrawingTurn&) = delete;
+    explicit operator bool() const { return held_; }
+
+private:
+    std::atomic<bool>& drawing_;
+    bool held_;
+};
+
+}  // namespace
+
+PreviewResponse pictureResponse(const PreviewSource& source, const QueryParameters& parameters,
+                                std::atomic<bool>& drawing) {
+    std::map<std::string, std::string> query;
+    for (const auto& [name, value] : parameters) {
+        if (name != "state" && name != "presentation" && name != "today" && name != "family" && name != "now" &&
+            name != "stale" && name != "scale") {
+            return refusal(400, name + ": not a parameter of a picture");
+        }
+        if (!query.emplace(name, value).second) return refusal(400, name + ": given twice");
+    }
+    if (query.contains("state") == query.contains("today")) {
+        return refusal(400, "a picture shows a state file (state=NAME) or the Today widget (today=REQUEST)");
+    }
+    int scale = 2;
+    if (const auto given = query.find("scale"); given != query.end()) {
+        if (given->second != "1" && given->second != "2" && given->second != "3")
+            return refusal(400, "scale: 1, 2 or 3");
+        scale = given->second[0] - '0';
+    }
+    platform::Environment environment = source.environment;
+    if (!source.fixedNow) environment.now = currentDate();
+    const auto now = query.find("now");
+    const std::variant<std::optional<platform::Date>, std::string> moment =
+        previewNow(now == query.end() ? std::nullopt : std::optional(now->second));
+    if (const std::string* problem = std::get_if<std::string>(&moment)) return {400, textType, *problem};
+    if (const std::optional<platform::Date>& date = std::get<0>(moment)) environment.now = *date;
+    const auto stale = query.find("stale");
+
+    std::variant<PictureAsked, PreviewResponse> asked =
+        query.contains("state")
+            ? activityAsked(source, query, environment, stale != query.end() && previewFlag(stale->second))
+            : todayAsked(query, environment);
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
+    const PictureAsked& picture = std::get<PictureAsked>(asked);
+
+    const DrawingTurn turn(drawing);
+    if (!turn) {
+        PreviewResponse busy = refusal(503, "another picture is being drawn; try again in a moment");
+        busy.headers.emplace_back("Retry-After", "2");
+        return busy;
+    }
+    const HostResult<std::string> png = framesPicture(picture.frames, environment.now, scale);
+    if (!png) return refusal(500, "the picture could not be drawn: " + png.error().message);
+    return {200, "image/png", *png, {{"Content-Disposition", "attachment; filename=\"" + picture.fileName + "\""}}};
+}
+
+}  // namespace tarnwell::host

@@ -1,0 +1,192 @@
+#include "host/preview/picture_response.hpp"
+#include "host/preview/picture_links.hpp"
+#include "support/extension_folders.hpp"
+#include "support/files.hpp"
+
+#include <png.h>
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+namespace {
+
+// A picture with one opaque pixel away from its edges, as Chromium's screenshot would have.
+std::string screenshotPNG() {
+    std::vector<png_byte> pixels(4 * 4 * 4, 0);
+    pixels[(1 * 4 + 2) * 4 + 3] = 255;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 4;
+    image.height = 4;
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::string bytes(size, '\0');
+    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
+    bytes.resize(size);
+    return bytes;
+}
+
+// A preview with two state files, one of which does not decode, and a stand-in for Chromium that
+// keeps the page it is given and answers with `screenshotPNG`.
+struct PictureFixture {
+    testing::ExtensionFolders folders;
+    PreviewSource source;
+    std::atomic<bool> drawing = false;
+
+    PictureFixture() {
+        folders.writeShared("TodayWidget.json", R"({"days":[{"date":1737936000,"kind":"workout","eyebrow":"WEEK 1",)"
+                                                R"("title":"Push day","detail":"d","shortDetail":"s","photo":"chalk",)"
+                                                R"("weekDone":0,"weekTotal":3}]})");
+        const std::string state = testing::readFile(testing::sourcePath("examples/states/rest-between-sets.json"));
+        source.environment = folders.environment;
+        source.environment.now = platform::Date{760001250};
+        source.fixedNow = true;
+        source.stateFiles = {folders.folder.write("states/rest.json", state).string(),
+                             folders.folder.write("states/broken.json", R"({"ownerID": 5})").string()};
+        const std::filesystem::path shot = folders.folder.write("screenshot.png", screenshotPNG());
+        const std::filesystem::path chromium = folders.folder.write(
+            "chromium",
+            "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in --screenshot=*) shot=\"${a#--screenshot=}\";; "
+            "file://*) page=\"${a#file://}\";; esac; done\ncp \"$page\" \"" +
+                pagePath().string() + "\"\ncp \"" + shot.string() + "\" \"$shot\"\n");
+        std::filesystem::permissions(chromium, std::filesystem::perms::owner_all);
+        ::setenv("TARNWELL_CHROMIUM", chromium.c_str(), 1);
+    }
+    ~PictureFixture() { ::unsetenv("TARNWELL_CHROMIUM"); }
+
+    std::filesystem::path pagePath() const { return folders.folder.path() / "page.html"; }
+    std::string page() const { return testing::readFile(pagePath()); }
+    PreviewResponse ask(const QueryParameters& query) { return pictureResponse(source, query, drawing); }
+};
+
+std::string header(const PreviewResponse& response, const std::string& name) {
+    for (const auto& [field, value] : response.headers) {
+        if (field == name) return value;
+    }
+    return "";
+}
+
+TEST(PictureResponse, DrawsAStateFilesPresentationNamedAsTheGalleryNamesIt) {
+    PictureFixture fixture;
+    const PreviewResponse lockScreen = fixture.ask({{"state", "rest.json"}, {"presentation", "lock-screen"}});
+    ASSERT_EQ(lockScreen.status, 200) << lockScreen.body;
+    EXPECT_EQ(lockScreen.contentType, "image/png");
+    EXPECT_EQ(lockScreen.body.substr(1, 3), "PNG");
+    EXPECT_EQ(header(lockScreen, "Content-Disposition"), R"(attachment; filename="rest-lock-screen.png")");
+    const std::string page = fixture.page();
+    EXPECT_NE(page.find(R"(data-now="760001250" data-still-clock)"), std::string::npos);
+    EXPECT_NE(page.find(R"(data-presentation="lock-screen")"), std::string::npos);
+    EXPECT_EQ(page.find(R"(data-presentation="minimal-island")"), std::string::npos);
+    EXPECT_FALSE(fixture.drawing);
+
+    // The compact island with both its sides, at the moment asked for.
+    ASSERT_EQ(fixture.ask({{"state", "rest.json"}, {"presentation", "compact"}, {"now", "760001300"}}).status, 200);
+    EXPECT_NE(fixture.page().find(R"(data-presentation="compact-island")"), std::string::npos);
+    EXPECT_EQ(fixture.page().find(R"(data-presentation="lock-screen")"), std::string::npos);
+    EXPECT_NE(fixture.page().find(R"(data-now="760001300")"), std::string::npos);
+
+    const PreviewResponse today =
+        fixture.ask({{"today", "timeline"}, {"family", "small"}, {"now", "2025-01-27T09:00:00Z"}, {"scale", "1"}});
+    ASSERT_EQ(today.status, 200) << today.body;
+    EXPECT_EQ(header(today, "Content-Disposition"), R"(attachment; filename="today-timeline-small.png")");
+    EXPECT_NE(fixture.page().find(R"(data-presentation="small-widget")"), std::string::npos);
+    EXPECT_NE(fixture.page().find("Push day"), std::string::npos);
+}
+
+TEST(PictureResponse, RefusesWhatTheGalleryDoesNotOffer) {
+    PictureFixture fixture;
+    const std::string statePath = fixture.source.stateFiles.front();
+    const struct {
+        QueryParameters query;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{}, 400, "a picture shows a state file"},
+        {{{"state", "rest.json"}, {"today", "timeline"}}, 400, "a picture shows a state file"},
+        {{{"state", "other.json"}}, 404, "no state file of this preview is named other.json"},
+        // A path, even to a file the preview was started with, names nothing.
+        {{{"state", statePath}}, 404, "no state file of this preview is named"},
+        {{{"state", "../states/rest.json"}}, 404, "no state file"},
+        {{{"state", "rest.json"}, {"state", "broken.json"}}, 400, "state: given twice"},
+        {{{"state", "rest.json"}, {"presentation", "sideways"}}, 400, "presentation: "},
+        {{{"state", "rest.json"}, {"scale", "4"}}, 400, "scale: 1, 2 or 3"},
+        {{{"state", "rest.json"}, {"scale", "02"}}, 400, "scale: 1, 2 or 3"},
+        {{{"state", "rest.json"}, {"now", "tomorrow"}}, 400, "now: not a time"},
+        {{{"state", "rest.json"}, {"file", "/etc/passwd"}}, 400, "file: not a parameter of a picture"},
+        {{{"today", "yesterday"}}, 400, "today: placeholder, snapshot or timeline"},
+        {{{"today", "timeline"}, {"family", "large"}}, 400, "family: small or medium"},
+        {{{"state", "broken.json"}}, 422, "broken.json: ownerID: "},
+    };
+    for (const auto& [query, status, message] : cases) {
+        const PreviewResponse refused = fixture.ask(query);
+        EXPECT_EQ(refused.status, status) << refused.body;
+        EXPECT_NE(refused.body.find(message), std::string::npos) << refused.body;
+        // No folder of the machine, unless the request itself named it.
+        if (query.empty() || query.front().second != statePath) {
+            EXPECT_EQ(refused.body.find(fixture.folders.folder.path().string()), std::string::npos) << refused.body;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(fixture.pagePath()));
+}
+
+TEST(PictureResponse, OnePictureAtATime) {
+    PictureFixture fixture;
+    fixture.drawing = true;
+    const PreviewResponse busy = fixture.ask({{"state", "rest.json"}});
+    EXPECT_EQ(busy.status, 503);
+    EXPECT_EQ(header(busy, "Retry-After"), "2");
+    // The refused request leaves the turn with the picture being drawn.
+    EXPECT_TRUE(fixture.drawing);
+}
+
+TEST(PictureResponse, AChromiumThatFailsIsAnErrorNotAPicture) {
+    PictureFixture fixture;
+    const std::filesystem::path failing =
+        fixture.folders.folder.write("failing", "#!/bin/sh\necho 'no display' >&2\nexit 1\n");
+    std::filesystem::permissions(failing, std::filesystem::perms::owner_all);
+    ::setenv("TARNWELL_CHROMIUM", failing.c_str(), 1);
+    const PreviewResponse failed = fixture.ask({{"state", "rest.json"}});
+    EXPECT_EQ(failed.status, 500);
+    EXPECT_NE(failed.body.find("failed with status 1 (its log ends: no display)"), std::string::npos) << failed.body;
+    EXPECT_FALSE(fixture.drawing);
+}
+
+TEST(PictureLinks, TheGalleryOffersAPictureOfEachPresentation) {
+    const PictureFixture fixture;
+    GalleryControls controls;
+    controls.now = "760001250";
+    controls.stale = true;
+    const PreviewResponse shown = galleryResponse(fixture.source, controls);
+    ASSERT_EQ(shown.status, 200);
+    for (
+        const std::string& link : {
+            std::string(
+                R"(<a href="picture.png?state=rest.json&amp;presentation=all&amp;now=760001250&amp;stale=1" download="rest-all.png">all</a>)"),
+            std::string(
+                R"(<a href="picture.png?state=rest.json&amp;presentation=compact&amp;now=760001250&amp;stale=1" download="rest-compact.png">compact</a>)"),
+            std::string(
+                R"(<a href="picture.png?today=timeline&amp;family=medium&amp;now=760001250" download="today-timeline-medium.png">medium</a>)"),
+        }) {
+        EXPECT_NE(shown.body.find(link), std::string::npos) << link;
+    }
+    // A file that does not decode has nothing to draw.
+    EXPECT_EQ(shown.body.find("state=broken.json"), std::string::npos);
+}
+
+TEST(PictureLinks, FileNamesNeedNoQuotingAndNameNoFolder) {
+    for (const auto& [stem, expected] : {std::pair{"rest.png", "rest.png"},
+                                         {"a \"b\";c/../d.png", "a--b--c-..-d.png"},
+                                         {".hidden.png", "picture.hidden.png"},
+                                         {"", "picture"},
+                                         {"p\xC3\xA9.png", "p--.png"}}) {
+        EXPECT_EQ(pictureFileName(stem), expected) << stem;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwell::host

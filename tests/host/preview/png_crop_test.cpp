@@ -1,0 +1,100 @@
+#include "host/preview/png_crop.hpp"
+
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+namespace {
+
+struct Pixel {
+    std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+// A made-up picture of `width` × `height` transparent pixels with the given ones painted.
+struct Picture {
+    unsigned width = 0;
+    unsigned height = 0;
+    std::vector<Pixel> pixels;
+
+    Picture(unsigned w, unsigned h) : width(w), height(h), pixels(std::size_t{w} * h) {}
+    Pixel& at(unsigned x, unsigned y) { return pixels[std::size_t{y} * width + x]; }
+
+    std::string png() const {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = width;
+        image.height = height;
+        image.format = PNG_FORMAT_RGBA;
+        png_alloc_size_t size = 0;
+        png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+        std::string bytes(size, '\0');
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
+        bytes.resize(size);
+        return bytes;
+    }
+
+    static Picture read(const std::string& bytes) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return Picture(0, 0);
+        image.format = PNG_FORMAT_RGBA;
+        Picture picture(image.width, image.height);
+        png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr);
+        return picture;
+    }
+};
+
+TEST(PNGCrop, KeepsTheBoxOfPixelsThatAreNotFullyTransparent) {
+    Picture picture(7, 6);
+    const Pixel red{255, 0, 0, 255};
+    const Pixel faint{10, 20, 30, 1};
+    picture.at(2, 1) = red;
+    picture.at(4, 3) = red;
+    // Barely visible still counts, and keeps its colour: alpha is not premultiplied on the way.
+    picture.at(3, 4) = faint;
+
+    const std::variant<PNGCrop, std::string> crop = cropToOpaquePixels(picture.png());
+    ASSERT_TRUE(std::holds_alternative<PNGCrop>(crop)) << std::get<std::string>(crop);
+    const PNGCrop& cropped = std::get<PNGCrop>(crop);
+    EXPECT_EQ(cropped.width, 3u);
+    EXPECT_EQ(cropped.height, 4u);
+    EXPECT_FALSE(cropped.touchesEdge);
+    Picture result = Picture::read(cropped.png);
+    ASSERT_EQ(result.width, 3u);
+    ASSERT_EQ(result.height, 4u);
+    EXPECT_EQ(result.at(0, 0), red);
+    EXPECT_EQ(result.at(2, 2), red);
+    EXPECT_EQ(result.at(1, 3), faint);
+    EXPECT_EQ(result.at(1, 1), Pixel{});
+}
+
+TEST(PNGCrop, SaysWhenTheBoxReachesTheEdge) {
+    for (const auto& [x, y] : {std::pair{0u, 2u}, {4u, 0u}, {4u, 2u}, {1u, 2u}}) {
+        Picture picture(5, 4);
+        picture.at(1, 1) = {0, 0, 255, 255};
+        picture.at(x, y) = {0, 0, 255, 255};
+        const std::variant<PNGCrop, std::string> crop = cropToOpaquePixels(picture.png());
+        ASSERT_TRUE(std::holds_alternative<PNGCrop>(crop));
+        EXPECT_EQ(std::get<PNGCrop>(crop).touchesEdge, !(x == 1 && y == 2)) << x << "," << y;
+    }
+}
+
+TEST(PNGCrop, RefusesAPictureWithNothingInItOrNoPictureAtAll) {
+    const std::variant<PNGCrop, std::string> empty = cropToOpaquePixels(Picture(4, 4).png());
+    ASSERT_TRUE(std::holds_alternative<std::string>(empty));
+    EXPECT_EQ(std::get<std::string>(empty), "the picture is empty: every pixel is transparent");
+
+    const std::string png = Picture(4, 4).png();
+    for (const std::string& bytes : {std::string(), std::string("not a png"), png.substr(0, png.size() / 2)}) {
+        EXPECT_TRUE(std::holds_alternative<std::string>(cropToOpaquePixels(bytes))) << bytes.size();
+    }
+}
+
+}  // namespace
+}  // namespace tarnwell::host
