@@ -13,6 +13,9 @@ namespace tarnwell::platform {
 class Locale {
 public:
     explicit Locale(std::string_view identifier);
+    // Copies only (a move would leave a locale without its data): a copy is one shared pointer.
+    Locale(const Locale&) = default;
+    Locale& operator=(const Locale&) = default;
 
     // The canonical identifier: "de_CH" for "de-ch"; empty for the root locale.
     const std::string& identifier() const { return resolved_->identifier; }
