@@ -23,7 +23,6 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -99,6 +98,14 @@ PreviewResponse refusal(int status, std::string message) {
     return {status, "text/plain; charset=utf-8", std::move(message)};
 }
 
+// The state file of the preview that the controls name, by its name.
+std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls) {
+    for (const std::string& file : source.stateFiles) {
+        if (controls.state && std::filesystem::path(file).filename().string() == *controls.state) return file;
+    }
+    return std::nullopt;
+}
+
 // What one request shows and the world it shows it in: the environment its controls make, with the
 // container of its own that holds the accent it asks for.
 struct RequestWorld {
@@ -116,10 +123,7 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
     if (const std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, *problem);
     if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
     if (controls.locale) environment.localeIdentifier = *controls.locale;
-    const auto named = [&](const std::string& file) {
-        return std::filesystem::path(file).filename().string() == controls.state;
-    };
-    if (controls.state && std::none_of(source.stateFiles.begin(), source.stateFiles.end(), named)) {
+    if (controls.state && !namedStateFile(source, controls)) {
         return refusal(400, "state: no state file of this preview is named " + *controls.state + "\n");
     }
     // The accent the page asks for lives in a container of the request's own.
@@ -145,14 +149,6 @@ std::variant<GalleryControls, PreviewResponse> controlsOf(const QueryParameters&
     std::variant<GalleryControls, std::string> asked = galleryControls(query);
     if (std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, std::move(*problem));
     return std::get<GalleryControls>(std::move(asked));
-}
-
-// The state file of the preview that the controls name, for a row's editor.
-std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls) {
-    for (const std::string& file : source.stateFiles) {
-        if (controls.state && std::filesystem::path(file).filename().string() == *controls.state) return file;
-    }
-    return std::nullopt;
 }
 
 PreviewResponse jsonResponse(const std::string& body) {

@@ -394,7 +394,7 @@
     for (const selected of document.querySelectorAll(".frame.selected")) selected.classList.remove("selected");
     frame.classList.add("selected");
     const item = frame.closest(".item");
-    const stateRow = item.dataset.scrubFrom !== undefined || item.closest("section")?.querySelector("h2")?.textContent === "Live Activity";
+    const stateRow = !item.closest("#today");
     const address = new URL(location.href);
     address.searchParams.delete("state");
     address.searchParams.delete("presentation");
@@ -483,9 +483,11 @@
     const area = box.querySelector("textarea");
     const verdict = box.querySelector(".verdict");
     const name = item.querySelector(".label").textContent;
+    // The route with the page's controls, for this row.
     const address = (route) => {
-      const target = new URL(route, location.href);
-      for (const [key, value] of new URL(location.href).searchParams) target.searchParams.set(key, value);
+      const target = new URL(location.href);
+      target.pathname = `/${route}`;
+      target.hash = "";
       target.searchParams.set("state", name);
       return target;
     };
