@@ -147,6 +147,16 @@ test("the Today widget's entries are a strip, and a click shows one and names it
   await page.close();
 });
 
+test("the gallery with its scrubbers and editors is no wider than the window", async () => {
+  for (const width of [1280, 390]) {
+    const page = await open("");
+    await page.setViewportSize({ width, height: 900 });
+    const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    assert.ok(scroll <= client, `${scroll} px of page in a ${client} px window`);
+    await page.close();
+  }
+});
+
 test("a control chosen in the page's form goes into the address", async () => {
   const page = await open("");
   await Promise.all([page.waitForURL(/accent=pink/), page.selectOption('select[name="accent"]', "pink")]);
