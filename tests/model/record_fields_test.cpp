@@ -22,8 +22,11 @@ namespace {
 // Converts to any member's type, so that braces full of it initialise an aggregate exactly when
 // there are no more of them than the aggregate has fields.
 struct AnyField {
+    // Only ever named in unevaluated braces; defined so that no compiler asks for its definition.
     template <class T>
-    operator T() const;
+    operator T() const {
+        return T{};
+    }
 };
 
 template <class Record, std::size_t... I>
