@@ -170,6 +170,41 @@ std::string plainContent(const xmlNode* element) {
     return std::string(view(content.get()));
 }
 
+// The <ph> elements of a source or target in order: each one's id and content.
+void collectPlaceholders(const xmlNode* element, std::vector<std::pair<std::string, std::string>>& found) {
+    for (const xmlNode* child = element->children; child; child = child->next) {
+        if (isXliffElement(child, "ph")) {
+            found.emplace_back(attributeOf(child, "id").value_or(""), plainContent(child));
+        } else if (isXliffElement(child, "mrk") || isXliffElement(child, "g")) {
+            collectPlaceholders(child, found);
+        }
+    }
+}
+
+// A tool that moves a <ph> moves its argument, but a placeholder without a position ("%lld") takes
+// the arguments in turn: such a one must stand where the source's of the same id stands. (A target
+// whose placeholders are not the source's, moved, is left to the check of the texts.)
+std::optional<std::string> reorderedPlaceholder(const xmlNode* source, const xmlNode* target) {
+    std::vector<std::pair<std::string, std::string>> sourced;
+    std::vector<std::pair<std::string, std::string>> targeted;
+    collectPlaceholders(source, sourced);
+    collectPlaceholders(target, targeted);
+    if (targeted.size() != sourced.size() ||
+        !std::is_permutation(targeted.begin(), targeted.end(), sourced.begin(), sourced.end())) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < targeted.size(); ++index) {
+        const auto& [id, content] = targeted[index];
+        if (id.empty() || sourced[index].first.empty() || id == sourced[index].first) continue;
+        if (content.find('$') != std::string::npos) continue;
+        return "the target's placeholder " + std::to_string(index + 1) + " (<ph id=\"" + id + "\">" + content +
+               "</ph>) stands where the source has <ph id=\"" + sourced[index].first +
+               "\">: a moved placeholder needs its argument's position, as %" + id + "$" +
+               (content.size() > 1 ? content.substr(1) : std::string());
+    }
+    return std::nullopt;
+}
+
 void collectUnits(const xmlNode* parent, std::vector<const xmlNode*>& units) {
     for (const xmlNode* child = parent->children; child; child = child->next) {
         if (isXliffElement(child, "trans-unit")) units.push_back(child);
@@ -192,6 +227,7 @@ std::variant<Translation::Unit, XliffError> readUnit(const xmlNode* element) {
         std::string text;
         if (!appendContent(target, text, unsupported))
             return XliffError{*key, "<" + unsupported + "> inside the target"};
+        if (std::optional<std::string> moved = reorderedPlaceholder(source, target)) return XliffError{*key, *moved};
         if (!text.empty()) unit.target = std::move(text);
     }
     if (const xmlNode* note = firstChild(element, "note")) unit.note = plainContent(note);

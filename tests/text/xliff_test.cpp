@@ -104,6 +104,12 @@ TEST(Xliff, RefusesDocumentsItCannotTrust) {
         {head + R"(<trans-unit><source>a</source></trans-unit>)" + tail, "", "a trans-unit has neither"},
         {head + R"(</body></file><file original="b" source-language="en" target-language="fr"/></xliff>)", "",
          "the files are in different"},
+        // A tool moved the placeholders, but "%lld" takes the arguments in turn: the numbers would swap.
+        {head +
+             R"(<trans-unit id="k"><source><ph id="1">%lld</ph> of <ph id="2">%lld</ph></source>)"
+             R"(<target><ph id="2">%lld</ph> von <ph id="1">%lld</ph></target></trans-unit>)" +
+             tail,
+         "k", "the target's placeholder 1 (<ph id=\"2\">%lld</ph>) stands where the source has <ph id=\"1\">"},
     };
     for (const Case& c : cases) {
         const auto read = readXliff(c.document);

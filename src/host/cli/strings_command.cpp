@@ -1,5 +1,5 @@
 #include "host/cli/command_table.hpp"
-#include "host/cli/strings_exchange.hpp"
+#include "host/cli/strings_export_import.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "platform/json_writer.hpp"

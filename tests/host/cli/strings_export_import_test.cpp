@@ -83,6 +83,11 @@ TEST(StringsExchangeCommands, RefusesAPlaceholderThatIsSwappedOrMissingNamingThe
         {"swapped",
          replacedAfter(xliff, R"(id="captured.weighted")", weighted,
                        R"(<target><ph id="3">%lld</ph> × <ph id="1">%@</ph> <ph id="2">%@</ph></target>)"),
+         "captured.weighted: the target's placeholder 1 (<ph id=\"3\">%lld</ph>) stands where the source has <ph "
+         "id=\"1\">: a moved placeholder needs its argument's position, as %3$lld\n"},
+        {"swapped, kinds apart",
+         replacedAfter(xliff, R"(id="captured.weighted")", weighted,
+                       R"(<target>%lld × <ph id="1">%@</ph> <ph id="2">%@</ph></target>)"),
          "captured.weighted: placeholder 1 (%lld) takes argument 1 as a whole number (%lld), the English text as a "
          "text (%@)\n"},
         {"missing",
@@ -102,7 +107,10 @@ TEST(StringsExchangeCommands, RefusesAPlaceholderThatIsSwappedOrMissingNamingThe
         const std::string file = work.write("de.xlf", c.document).string();
         const testing::HostOutcome outcome = runHost({"--bundle", bundle.path(), "strings", "import", file});
         EXPECT_EQ(outcome.status, 1) << c.name;
-        EXPECT_EQ(outcome.err, c.error) << c.name;
+        // What the file's reading refuses is said of the file.
+        const std::string said =
+            outcome.err.starts_with(file + ": ") ? outcome.err.substr(file.size() + 2) : outcome.err;
+        EXPECT_EQ(said, c.error) << c.name;
         EXPECT_EQ(outcome.out, "") << c.name;
         for (const std::string& table : tables) {
             EXPECT_EQ(bundle.table("de", table), testing::readFile(shippedTables / "de.lproj" / table)) << c.name;

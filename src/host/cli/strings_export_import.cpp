@@ -1,4 +1,4 @@
-#include "host/cli/strings_exchange.hpp"
+#include "host/cli/strings_export_import.hpp"
 
 #include "host/phone/atomic_file.hpp"
 #include "host/phone/input.hpp"
