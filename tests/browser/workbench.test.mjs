@@ -214,29 +214,81 @@ test("the selected presentation's accessibility reads in order, and a tap shows 
 test("an edit that does not decode shows the key path and keeps the last good drawing; a valid one redraws", async () => {
   const page = await open("");
   const row = page.locator('[id="rest-between-sets.json"]');
-  await row.locator(".editor summary").click();
-  const area = row.locator(".editor textarea");
-  const verdict = row.locator(".editor .verdict");
+  const pane = row.locator(".editor[data-document=state]");
+  await pane.locator("summary").click();
+  const area = pane.locator("textarea");
+  const verdict = pane.locator(".verdict");
   const original = await area.inputValue();
   const lock = frame(page, "rest-between-sets.json", "lock-screen");
   const before = await text(lock);
 
   await area.fill(original.replace('"ownerID": "owner-5c2e"', '"ownerID": 5'));
-  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .verdict').dataset.kind === "error");
+  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .editor[data-document=state] .verdict').dataset.kind === "error");
   assert.match(await verdict.innerText(), /^Line 2: ownerID: wrong type/);
   assert.equal((await text(lock)).replace(/\d+:\d+/g, ""), before.replace(/\d+:\d+/g, ""));
 
   await area.fill(original.replaceAll("Bench press", "Floor press"));
-  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .verdict').dataset.kind === "good");
+  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .editor[data-document=state] .verdict').dataset.kind === "good");
   assert.match(await text(frame(page, "rest-between-sets.json", "lock-screen")), /Floor press/);
   await page.close();
 });
 
-// A preview of a copy of one state, so that saving writes nothing of the repository's.
+test("the attributes pane draws the row under the attributes it holds, and names the key of one that does not decode", async () => {
+  const page = await open("");
+  const row = page.locator('[id="rest-between-sets.json"]');
+  const pane = row.locator(".editor[data-document=attributes]");
+  await pane.locator("summary").click();
+  const area = pane.locator("textarea");
+  const original = await area.inputValue();
+  const attributes = JSON.parse(original);
+  const kind = () => page.evaluate(() => document.querySelector('[id="rest-between-sets.json"] .editor[data-document=attributes] .verdict').dataset.kind);
+
+  await area.fill(JSON.stringify({ ...attributes, ownerID: `another-${attributes.ownerID}` }));
+  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .editor[data-document=attributes] .verdict').dataset.kind === "good");
+  assert.match(await text(frame(page, "rest-between-sets.json", "lock-screen")), /Workout unavailable/);
+
+  await area.fill("{\n}");
+  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .editor[data-document=attributes] .verdict').dataset.kind === "error");
+  assert.match(await pane.locator(".verdict").innerText(), /ownerID: /);
+  assert.match(await text(frame(page, "rest-between-sets.json", "lock-screen")), /Workout unavailable/, "the last good drawing stays");
+
+  await area.fill(original);
+  await page.waitForFunction(() => document.querySelector('[id="rest-between-sets.json"] .editor[data-document=attributes] .verdict').dataset.kind === "good");
+  assert.doesNotMatch(await text(frame(page, "rest-between-sets.json", "lock-screen")), /Workout unavailable/);
+  assert.equal(await kind(), "good");
+  await page.close();
+});
+
+test("the Today snapshot pane redraws the widget's entries from an edit and keeps the entry shown", async () => {
+  const page = await open("");
+  const pane = page.locator("#today > .editor[data-document=snapshot]");
+  await pane.locator("summary").click();
+  const area = pane.locator("textarea");
+  const original = await area.inputValue();
+  const shown = () => page.evaluate(() => [...document.querySelectorAll("#today .item")].find((item) => !item.hidden)?.id);
+  const before = await shown();
+
+  await area.fill('{"days": 3}');
+  await page.waitForFunction(() => document.querySelector("#today > .editor .verdict").dataset.kind === "error");
+  assert.match(await pane.locator(".verdict").innerText(), /^Line 1: days: /);
+
+  await area.fill(original.replace(/"title": ?"[^"]*"/g, '"title":"Pull day"'));
+  await page.waitForFunction(() => document.querySelector("#today > .editor .verdict").dataset.kind === "good");
+  assert.equal(await shown(), before);
+  assert.match(await text(page.locator(`[id="${before}"]`)), /Pull day/);
+  assert.equal(await page.locator("#today > .strip").count(), 1);
+  await page.close();
+});
+
+// A preview of a copy of one state and of the example container, so that saving writes nothing of
+// the repository's.
 async function previewOfACopy(folder) {
   const state = path.join(folder, "resting.json");
   fs.copyFileSync(path.join(root, "examples/states/rest-between-sets.json"), state);
-  const own = spawn(host, ["--time-zone", "UTC", "--now", "760001250", "preview", "--port", "0", "--state", state],
+  const containers = path.join(folder, "containers");
+  fs.cpSync(path.join(root, "examples/containers"), containers, { recursive: true });
+  const snapshot = path.join(containers, "group.com.tarnwell.app/TarnwellNative/TodayWidget.json");
+  const own = spawn(host, ["--time-zone", "UTC", "--now", "760001250", "--containers", containers, "preview", "--port", "0", "--state", state],
     { stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve, reject) => {
     let said = "";
@@ -247,12 +299,12 @@ async function previewOfACopy(folder) {
     });
     own.on("exit", () => reject(new Error(said)));
   });
-  return { own, url, state };
+  return { own, url, state, snapshot };
 }
 
-test("Save writes the edited state to its file; a page of another origin can neither save nor tap", async () => {
+test("Save writes the edited state or snapshot to its file; a page of another origin can neither save nor tap", async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tarnwell-workbench-"));
-  const { own, url, state } = await previewOfACopy(folder);
+  const { own, url, state, snapshot } = await previewOfACopy(folder);
   // Another site's page, served from another port of this machine.
   const other = http.createServer((request, response) => {
     response.setHeader("Content-Type", "text/html");
@@ -261,11 +313,13 @@ test("Save writes the edited state to its file; a page of another origin can nei
   await new Promise((resolve) => other.listen(0, "127.0.0.1", resolve));
   try {
     const original = fs.readFileSync(state, "utf8");
+    const originalSnapshot = fs.readFileSync(snapshot, "utf8");
     const elsewhere = await browser.newPage();
     await elsewhere.goto(`http://127.0.0.1:${other.address().port}/`);
     const attempts = await elsewhere.evaluate(async (target) => {
       const tries = [
         [`${target}save?state=resting.json`, "{}"],
+        [`${target}save?document=snapshot`, '{"days":[]}'],
         [`${target}intent`, '{"action":"skipRest"}'],
       ];
       const statuses = [];
@@ -277,23 +331,35 @@ test("Save writes the edited state to its file; a page of another origin can nei
           statuses.push("refused");
         }
       }
-      return statuses;
+    return statuses;
     }, url);
-    assert.equal(attempts.length, 2);
+    assert.equal(attempts.length, 3);
     assert.equal(fs.readFileSync(state, "utf8"), original, "another origin saved nothing");
+    assert.equal(fs.readFileSync(snapshot, "utf8"), originalSnapshot, "another origin saved no snapshot");
     await elsewhere.close();
 
     const page = await browser.newPage();
     await page.goto(url, { waitUntil: "load" });
     const row = page.locator('[id="resting.json"]');
-    await row.locator(".editor summary").click();
+    const pane = row.locator(".editor[data-document=state]");
+    await pane.locator("summary").click();
     const edited = original.replaceAll("Bench press", "Floor press");
-    await row.locator(".editor textarea").fill(edited);
-    await page.waitForFunction(() => document.querySelector('[id="resting.json"] .verdict').dataset.kind === "good");
+    await pane.locator("textarea").fill(edited);
+    await page.waitForFunction(() => document.querySelector('[id="resting.json"] .editor[data-document=state] .verdict').dataset.kind === "good");
     assert.equal(fs.readFileSync(state, "utf8"), original, "nothing is written before Save");
     await row.getByRole("button", { name: "Save to resting.json" }).click();
-    await page.waitForFunction(() => /Saved/.test(document.querySelector('[id="resting.json"] .verdict').textContent));
+    await page.waitForFunction(() => /Saved/.test(document.querySelector('[id="resting.json"] .editor[data-document=state] .verdict').textContent));
     assert.equal(fs.readFileSync(state, "utf8"), edited);
+
+    const today = page.locator("#today > .editor[data-document=snapshot]");
+    await today.locator("summary").click();
+    const editedSnapshot = originalSnapshot.replace(/"title": ?"[^"]*"/, '"title":"Pull day"');
+    await today.locator("textarea").fill(editedSnapshot);
+    await page.waitForFunction(() => document.querySelector("#today > .editor .verdict").dataset.kind === "good");
+    assert.equal(fs.readFileSync(snapshot, "utf8"), originalSnapshot, "nothing is written before Save");
+    await today.getByRole("button", { name: /^Save to / }).click();
+    await page.waitForFunction(() => /Saved/.test(document.querySelector("#today > .editor .verdict").textContent));
+    assert.equal(fs.readFileSync(snapshot, "utf8"), editedSnapshot);
     await page.close();
   } finally {
     other.close();

@@ -75,7 +75,8 @@ int preview(const PreviewArguments& arguments, const HostOptions& options, Strea
     if (examples) stateFiles = exampleStates();
     const std::optional<platform::Date> statesMoment =
         examples && !options.now ? restMoment(stateFiles) : std::optional<platform::Date>();
-    PreviewServer server({*environment, options.now.has_value(), stateFiles, statesMoment});
+    PreviewServer server(
+        {*environment, options.now.has_value(), stateFiles, statesMoment, options.containers.has_value()});
     if (const std::optional<std::string>& problem = server.unavailable()) {
         return reportError({"preview: " + *problem}, streams.err);
     }

@@ -46,6 +46,21 @@ std::vector<std::string> activityFrames(const ActivityContext& context, const st
     return frames;
 }
 
+namespace {
+
+// Another owner's activity: the state does not belong to it.
+void makeForeign(NativeWorkoutActivityAttributes& attributes) {
+    attributes.ownerID = "another-" + attributes.ownerID;
+}
+
+}  // namespace
+
+NativeWorkoutActivityAttributes shownAttributes(const WorkoutActivityState& state, const ActivityShown& shown) {
+    NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(state);
+    if (shown.foreignAttributes) makeForeign(attributes);
+    return attributes;
+}
+
 PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityContext> context,
                                 const ActivityShown& shown, const platform::Environment& environment,
                                 const HTMLRenderOptions& options) {
@@ -56,8 +71,7 @@ PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityCon
         return item;
     }
     if (shown.displayLocale) context->state.displayLocaleIdentifier = *shown.displayLocale;
-    // Another owner's activity: the state does not belong to it.
-    if (shown.foreignAttributes) context->attributes.ownerID = "another-" + context->attributes.ownerID;
+    if (shown.foreignAttributes) makeForeign(context->attributes);
     item.frames = activityFrames(*context, ActivityPresentation::all, environment, options);
     const WorkoutActivityState& state = context->state;
     const std::optional<double> restEnd = state.rest && state.rest->deadline.isFinite()

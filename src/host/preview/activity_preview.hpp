@@ -32,6 +32,9 @@ struct ActivityShown {
     bool foreignAttributes = false;
 };
 
+// The attributes a row shows for a state: those made from it, or another activity's.
+NativeWorkoutActivityAttributes shownAttributes(const WorkoutActivityState& state, const ActivityShown& shown);
+
 // A state as a gallery row labelled `label`: every presentation, or why there is none.
 PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityContext> context,
                                 const ActivityShown& shown, const platform::Environment& environment,

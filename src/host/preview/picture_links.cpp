@@ -12,9 +12,9 @@ bool asciiAlphanumeric(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-std::string momentParameters(platform::Date now, bool stale) {
+std::string momentParameters(platform::Date now, bool stale, const std::string& controls) {
     std::string query = now.isFinite() ? "&now=" + platform::json::numberText(now.secondsSinceReferenceDate) : "";
-    return query + (stale ? "&stale=1" : "");
+    return query + (stale ? "&stale=1" : "") + (controls.empty() ? "" : "&" + controls);
 }
 
 std::string withoutExtension(const std::string& name) {
@@ -24,7 +24,8 @@ std::string withoutExtension(const std::string& name) {
 
 }  // namespace
 
-std::vector<PictureLink> activityPictureLinks(const std::string& stateName, platform::Date now, bool stale) {
+std::vector<PictureLink> activityPictureLinks(const std::string& stateName, platform::Date now, bool stale,
+                                              const std::string& controls) {
     const std::string base = "picture.png?state=" + platform::percentEncoded(stateName);
     std::vector<PictureLink> links;
     for (const auto& [label, presentation] : {std::pair{"all", "all"},
@@ -32,18 +33,19 @@ std::vector<PictureLink> activityPictureLinks(const std::string& stateName, plat
                                               {"expanded", "expanded"},
                                               {"compact", "compact"},
                                               {"minimal", "minimal"}}) {
-        links.push_back({label, base + "&presentation=" + presentation + momentParameters(now, stale),
+        links.push_back({label, base + "&presentation=" + presentation + momentParameters(now, stale, controls),
                          activityPictureFileName(stateName, presentation)});
     }
     return links;
 }
 
-std::vector<PictureLink> todayPictureLinks(platform::Date now) {
+std::vector<PictureLink> todayPictureLinks(platform::Date now, const std::string& controls) {
     std::vector<PictureLink> links;
     for (const char* family : {"small", "medium"}) {
-        links.push_back({family,
-                         std::string("picture.png?today=timeline&family=") + family + momentParameters(now, false),
-                         todayPictureFileName("timeline", family)});
+        links.push_back(
+            {family,
+             std::string("picture.png?today=timeline&family=") + family + momentParameters(now, false, controls),
+             todayPictureFileName("timeline", family)});
     }
     return links;
 }

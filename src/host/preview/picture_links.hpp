@@ -12,11 +12,13 @@
 namespace tarnwell::host {
 
 // All of a state file's presentations, then each alone (the compact island with both sides);
-// `stateName` is the file's name as the page shows it.
-std::vector<PictureLink> activityPictureLinks(const std::string& stateName, platform::Date now, bool stale);
+// `stateName` is the file's name as the page shows it. `controls` are further query parameters
+// ("locale=de&accent=pink"), the page's, which the pictures show too.
+std::vector<PictureLink> activityPictureLinks(const std::string& stateName, platform::Date now, bool stale,
+                                              const std::string& controls = {});
 
 // The Today widget's timeline in each family.
-std::vector<PictureLink> todayPictureLinks(platform::Date now);
+std::vector<PictureLink> todayPictureLinks(platform::Date now, const std::string& controls = {});
 
 // The file name a picture of a state file's presentation, or of the Today widget, is saved as.
 std::string activityPictureFileName(const std::string& stateName, const std::string& presentation);

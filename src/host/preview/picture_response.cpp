@@ -1,13 +1,13 @@
 #include "host/preview/picture_response.hpp"
 
 #include "host/phone/activity_context_input.hpp"
-#include "host/phone/time_argument.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
 #include "host/preview/preview_picture.hpp"
 #include "host/preview/preview_query.hpp"
 #include "host/preview/render_options.hpp"
+#include "host/preview/request_world.hpp"
 #include "host/preview/today_preview.hpp"
 
 #include <algorithm>
@@ -43,7 +43,8 @@ std::optional<std::vector<ActivityPresentation>> presentationsNamed(const std::s
 
 std::variant<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& source,
                                                           const std::map<std::string, std::string>& query,
-                                                          const platform::Environment& environment, bool stale) {
+                                                          const platform::Environment& environment,
+                                                          const ActivityShown& shown) {
     const std::string& name = query.at("state");
     const auto file = std::ranges::find_if(source.stateFiles, [&name](const std::string& stateFile) {
         return std::filesystem::path(stateFile).filename().string() == name;
@@ -51,22 +52,26 @@ std::variant<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& s
     if (file == source.stateFiles.end()) return refusal(404, "no state file of this preview is named " + name);
     const auto presentation = query.find("presentation");
     const std::string presentationName = presentation == query.end() ? "all" : presentation->second;
-    const std::optional<std::vector<ActivityPresentation>> shown = presentationsNamed(presentationName);
-    if (!shown) return refusal(400, "presentation: not one of the Live Activity's presentations");
+    const std::optional<std::vector<ActivityPresentation>> presentations = presentationsNamed(presentationName);
+    if (!presentations) return refusal(400, "presentation: not one of the Live Activity's presentations");
     // The gallery's files are files: "-" is not standard input here.
     std::istringstream noInput;
-    const HostResult<ActivityContext> context = readActivityContext(*file, std::nullopt, stale, noInput);
+    HostResult<ActivityContext> context = readActivityContext(*file, std::nullopt, shown.stale, noInput);
     if (!context) {
         // As on the page: the file's name, never its folder.
         const std::string& message = context.error().message;
         return refusal(422, name + (message.starts_with(*file) ? message.substr(file->size()) : ": " + message));
     }
-    return PictureAsked{activityFrames(*context, *shown, environment, standaloneRenderOptions(environment)),
+    // As the gallery's row shows it.
+    context->attributes = shownAttributes(context->state, shown);
+    if (shown.displayLocale) context->state.displayLocaleIdentifier = *shown.displayLocale;
+    return PictureAsked{activityFrames(*context, *presentations, environment, standaloneRenderOptions(environment)),
                         activityPictureFileName(name, presentationName)};
 }
 
 std::variant<PictureAsked, PreviewResponse> todayAsked(const std::map<std::string, std::string>& query,
-                                                       const platform::Environment& environment) {
+                                                       const platform::Environment& environment,
+                                                       WidgetRenderingMode rendering) {
     const std::optional<TodayRequest> request = platform::fromRawValue<TodayRequest>(query.at("today"));
     if (!request) return refusal(400, "today: placeholder, snapshot or timeline");
     const auto familyParameter = query.find("family");
@@ -75,8 +80,10 @@ std::variant<PictureAsked, PreviewResponse> todayAsked(const std::map<std::strin
     const platform::WidgetFamily widgetFamily =
         family == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
     PictureAsked asked;
-    for (PreviewItem& item : todayPreviewItems(todayEntries(*request, false, environment), {widgetFamily}, environment,
-                                               standaloneRenderOptions(environment))) {
+    HTMLRenderOptions options = standaloneRenderOptions(environment);
+    options.renderingMode = rendering;
+    for (PreviewItem& item :
+         todayPreviewItems(todayEntries(*request, false, environment), {widgetFamily}, environment, options)) {
         asked.frames.insert(asked.frames.end(), item.frames.begin(), item.frames.end());
     }
     asked.fileName = todayPictureFileName(query.at("today"), family);
@@ -104,12 +111,17 @@ private:
 PreviewResponse pictureResponse(const PreviewSource& source, const QueryParameters& parameters,
                                 std::atomic<bool>& drawing) {
     std::map<std::string, std::string> query;
+    // The page's controls are the gallery's; the rest says which picture.
+    QueryParameters controlParameters;
     for (const auto& [name, value] : parameters) {
-        if (name != "state" && name != "presentation" && name != "today" && name != "family" && name != "now" &&
-            name != "stale" && name != "scale") {
+        const bool control = name == "now" || name == "stale" || name == "displayLocale" || name == "locale" ||
+                             name == "accent" || name == "attributes" || name == "mode";
+        if (!control && name != "state" && name != "presentation" && name != "today" && name != "family" &&
+            name != "scale") {
             return refusal(400, name + ": not a parameter of a picture");
         }
         if (!query.emplace(name, value).second) return refusal(400, name + ": given twice");
+        if (control) controlParameters.emplace_back(name, value);
     }
     if (query.contains("state") == query.contains("today")) {
         return refusal(400, "a picture shows a state file (state=NAME) or the Today widget (today=REQUEST)");
@@ -120,19 +132,16 @@ PreviewResponse pictureResponse(const PreviewSource& source, const QueryParamete
             return refusal(400, "scale: 1, 2 or 3");
         scale = given->second[0] - '0';
     }
-    platform::Environment environment = source.environment;
-    if (!source.fixedNow) environment.now = currentDate();
-    const auto now = query.find("now");
-    const std::variant<std::optional<platform::Date>, std::string> moment =
-        previewNow(now == query.end() ? std::nullopt : std::optional(now->second));
-    if (const std::string* problem = std::get_if<std::string>(&moment)) return {400, textType, *problem};
-    if (const std::optional<platform::Date>& date = std::get<0>(moment)) environment.now = *date;
-    const auto stale = query.find("stale");
+    std::variant<GalleryControls, std::string> controls = galleryControls(controlParameters);
+    if (const std::string* problem = std::get_if<std::string>(&controls)) return {400, textType, *problem};
+    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, std::get<GalleryControls>(controls));
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
+    const RequestWorld& world = std::get<RequestWorld>(made);
+    const platform::Environment& environment = world.environment;
 
     std::variant<PictureAsked, PreviewResponse> asked =
-        query.contains("state")
-            ? activityAsked(source, query, environment, stale != query.end() && previewFlag(stale->second))
-            : todayAsked(query, environment);
+        query.contains("state") ? activityAsked(source, query, environment, world.request.shown)
+                                : todayAsked(query, environment, world.request.widgetRendering);
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
     const PictureAsked& picture = std::get<PictureAsked>(asked);
 

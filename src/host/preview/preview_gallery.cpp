@@ -5,6 +5,7 @@
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
 #include "host/preview/today_preview.hpp"
+#include "model/activity_codec.hpp"
 #include "platform/file_read.hpp"
 
 #include <algorithm>
@@ -21,8 +22,41 @@ std::string containedPath(const std::filesystem::path& file, const platform::Env
     return relative.empty() || *relative.begin() == ".." ? file.filename().string() : relative.string();
 }
 
-PreviewSection todaySection(const platform::Environment& environment, const GalleryRequest& request,
-                            const HTMLRenderOptions& options) {
+// A pane posts what it holds, and a request's body is at most 64 KB.
+constexpr std::size_t editableSize = 30 * 1024;
+
+std::optional<PreviewEditor> snapshotEditor(const platform::Environment& environment, const GalleryRequest& request) {
+    const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
+    if (!request.editable || !snapshot) return std::nullopt;
+    // A container without the file starts the pane empty.
+    std::error_code error;
+    std::optional<std::string> text =
+        std::filesystem::exists(*snapshot, error) ? platform::readWholeFile(*snapshot) : std::string();
+    if (!text || text->size() > editableSize) return std::nullopt;
+    return PreviewEditor{"snapshot", "Edit the Today snapshot", std::move(*text),
+                         request.snapshotSavable
+                             ? std::optional<std::string>("Save to " + containedPath(*snapshot, environment))
+                             : std::nullopt};
+}
+
+std::vector<PreviewEditor> stateEditors(const std::string& file, const std::string& label, const ActivityShown& shown) {
+    std::optional<std::string> text = platform::readWholeFile(file);
+    if (!text || text->size() > editableSize) return {};
+    std::vector<PreviewEditor> editors;
+    const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(*text);
+    editors.push_back({"state", "Edit this state", std::move(*text), "Save to " + label});
+    if (state) {
+        if (std::optional<std::string> attributes = encode(shownAttributes(state.value(), shown))) {
+            editors.push_back({"attributes", "Edit the attributes (not saved)", std::move(*attributes), std::nullopt});
+        }
+    }
+    return editors;
+}
+
+}  // namespace
+
+PreviewSection todayGallerySection(const platform::Environment& environment, const GalleryRequest& request,
+                                   const HTMLRenderOptions& options) {
     PreviewSection section;
     section.title = "Today widget";
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
@@ -51,9 +85,12 @@ PreviewSection todaySection(const platform::Environment& environment, const Gall
         timeline[index].anchor = "today-" + std::to_string(index);
         section.items.push_back(std::move(timeline[index]));
     }
-    section.pictures = todayPictureLinks(environment.now);
+    section.pictures = todayPictureLinks(environment.now, request.pictureQuery);
+    section.editor = snapshotEditor(environment, request);
     return section;
 }
+
+namespace {
 
 PreviewSection activitySection(const platform::Environment& environment, const GalleryRequest& request,
                                const HTMLRenderOptions& options) {
@@ -67,17 +104,14 @@ PreviewSection activitySection(const platform::Environment& environment, const G
     for (const std::string& file : request.stateFiles) {
         PreviewItem item = activityPreviewItem(file, shown, environment, options);
         if (request.statesMoment) item.now = environment.now;
-        // The editor posts what it holds, and a request's body is at most 64 KB.
-        if (request.editable) {
-            item.source = platform::readWholeFile(file);
-            if (item.source && item.source->size() > 60 * 1024) item.source.reset();
-        }
+        if (request.editable) item.editors = stateEditors(file, item.label, shown);
         // An anchor holds no white space.
         item.anchor = item.label;
         std::replace_if(
             item.anchor.begin(), item.anchor.end(),
             [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }, '-');
-        if (!item.error) item.pictures = activityPictureLinks(item.label, environment.now, shown.stale);
+        if (!item.error)
+            item.pictures = activityPictureLinks(item.label, environment.now, shown.stale, request.pictureQuery);
         section.items.push_back(std::move(item));
     }
     return section;
@@ -97,7 +131,7 @@ std::vector<PreviewSection> gallerySections(const platform::Environment& environ
     }
     HTMLRenderOptions widgetOptions = options;
     widgetOptions.renderingMode = request.widgetRendering;
-    sections.push_back(todaySection(environment, request, widgetOptions));
+    sections.push_back(todayGallerySection(environment, request, widgetOptions));
     return sections;
 }
 

@@ -19,12 +19,21 @@ struct GalleryRequest {
     std::optional<platform::Date> statesMoment;
     // How the Today widget is rendered.
     WidgetRenderingMode widgetRendering = WidgetRenderingMode::fullColor;
-    // Each state's row carries its file's text for the served gallery's editor.
+    // The served gallery's panes: each state's row carries its file's text and its attributes, and
+    // the Today section its snapshot file's text.
     bool editable = false;
+    // The snapshot's pane may save to the snapshot file (a container folder of the user's).
+    bool snapshotSavable = false;
+    // The page's controls the "Download PNG" links carry besides the moment, as query parameters.
+    std::string pictureQuery;
     // The Today widget's families, in order.
     std::vector<platform::WidgetFamily> families{platform::WidgetFamily::systemSmall,
                                                  platform::WidgetFamily::systemMedium};
 };
+
+// The Today widget's section: the placeholder, the snapshots and the timeline in each family.
+PreviewSection todayGallerySection(const platform::Environment& environment, const GalleryRequest& request,
+                                   const HTMLRenderOptions& options);
 
 // Every presentation the gallery shows: the Today widget's timeline from the container in both
 // families, and the Live Activity of each state file.

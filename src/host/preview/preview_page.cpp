@@ -69,6 +69,18 @@ std::string picturesHTML(const std::vector<PictureLink>& pictures) {
     return html + "</div>";
 }
 
+std::string editorHTML(const PreviewEditor& editor) {
+    std::string html = "<details class=\"editor\" data-document=\"" + escapeHTML(editor.document) + "\"><summary>" +
+                       escapeHTML(editor.summary) +
+                       "</summary><textarea spellcheck=\"false\" rows=\"18\" aria-label=\"" +
+                       escapeHTML(editor.summary) + "\">" + escapeHTML(editor.text) +
+                       "</textarea><div class=\"verdict\" role=\"status\"></div>";
+    if (editor.saveLabel) {
+        html += "<button type=\"button\" class=\"save\">" + escapeHTML(*editor.saveLabel) + "</button>";
+    }
+    return html + "</details>";
+}
+
 std::string itemHTML(const PreviewItem& item) {
     std::string html = "<div class=\"item\"";
     if (!item.anchor.empty()) html += " id=\"" + escapeHTML(item.anchor) + "\"";
@@ -80,14 +92,7 @@ std::string itemHTML(const PreviewItem& item) {
     if (item.error) html += "<div class=\"error\">" + escapeHTML(*item.error) + "</div>";
     for (const std::string& frame : item.frames) html += frame;
     html += picturesHTML(item.pictures);
-    if (item.source) {
-        html +=
-            "<details class=\"editor\"><summary>Edit this state</summary><textarea spellcheck=\"false\" rows=\"18\" "
-            "aria-label=\"The state's JSON\">" +
-            escapeHTML(*item.source) +
-            "</textarea><div class=\"verdict\" role=\"status\"></div><button type=\"button\" class=\"save\">Save to " +
-            escapeHTML(item.label) + "</button></details>";
-    }
+    for (const PreviewEditor& editor : item.editors) html += editorHTML(editor);
     return html + "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";
 }
 
@@ -124,11 +129,16 @@ std::string previewPageHTML(const PreviewPage& page) {
                 "><h2>" + escapeHTML(section.title) + "</h2>";
         if (!section.note.empty()) html += "<p class=\"note\">" + escapeHTML(section.note) + "</p>";
         html += picturesHTML(section.pictures);
-        html += "<div class=\"items\">";
-        for (const PreviewItem& item : section.items) html += itemHTML(item);
-        html += "</div></section>";
+        if (section.editor) html += editorHTML(*section.editor);
+        html += "<div class=\"items\">" + previewItemsHTML(section.items) + "</div></section>";
     }
     return html + scriptHTML(page) + "</body></html>\n";
+}
+
+std::string previewItemsHTML(const std::vector<PreviewItem>& items) {
+    std::string html;
+    for (const PreviewItem& item : items) html += itemHTML(item);
+    return html;
 }
 
 }  // namespace tarnwell::host

@@ -20,6 +20,16 @@ struct PictureLink {
     std::string fileName;
 };
 
+// A JSON pane of the served gallery: the document it edits ("state", "attributes" or "snapshot"),
+// its text, and the label of its Save button when the document has a file of the preview's to go
+// back to.
+struct PreviewEditor {
+    std::string document;
+    std::string summary;
+    std::string text;
+    std::optional<std::string> saveLabel;
+};
+
 // One row: what it shows (a state file, a timeline entry's date) and its device frames
 // (device_frames.hpp), or why it shows none.
 struct PreviewItem {
@@ -39,8 +49,8 @@ struct PreviewItem {
     std::optional<Scrub> scrub;
     // The moment the row shows, when it is not the page's: its timers run on from it.
     std::optional<platform::Date> now;
-    // The state file's text, for the row's editor on the served gallery.
-    std::optional<std::string> source;
+    // The served gallery's panes for the row's documents.
+    std::vector<PreviewEditor> editors = {};
     std::vector<PictureLink> pictures = {};
 };
 
@@ -51,6 +61,7 @@ struct PreviewSection {
     // The section's anchor in the page; none when empty.
     std::string anchor = {};
     std::vector<PictureLink> pictures = {};
+    std::optional<PreviewEditor> editor = {};
 };
 
 // How the page carries its stylesheet and script: inside it, for a file that stands alone, or as
@@ -71,5 +82,7 @@ struct PreviewPage {
 };
 
 std::string previewPageHTML(const PreviewPage& page);
+// The rows alone, as the page holds them: what an edit of the Today snapshot puts in place.
+std::string previewItemsHTML(const std::vector<PreviewItem>& items);
 
 }  // namespace tarnwell::host

@@ -8,20 +8,24 @@
 #include "host/phone/intent_answer.hpp"
 #include "host/phone/temporary_folder.hpp"
 #include "host/phone/time_argument.hpp"
-#include "host/preview/accent_container.hpp"
 #include "host/preview/gallery_cache.hpp"
 #include "host/preview/picture_response.hpp"
 #include "host/preview/preview_assets.hpp"
+#include "host/preview/preview_edit.hpp"
 #include "host/preview/preview_fonts.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/preview_page.hpp"
 #include "host/preview/preview_query.hpp"
 #include "host/preview/render_options.hpp"
+#include "host/preview/request_world.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/file_read.hpp"
 #include "platform/json_writer.hpp"
+#include "today/today_snapshot_codec.hpp"
 
 #include <dlfcn.h>
+
+#include <algorithm>
 
 #include <atomic>
 #include <mutex>
@@ -98,53 +102,6 @@ PreviewResponse refusal(int status, std::string message) {
     return {status, "text/plain; charset=utf-8", std::move(message)};
 }
 
-// The state file of the preview that the controls name, by its name.
-std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls) {
-    for (const std::string& file : source.stateFiles) {
-        if (controls.state && std::filesystem::path(file).filename().string() == *controls.state) return file;
-    }
-    return std::nullopt;
-}
-
-// What one request shows and the world it shows it in: the environment its controls make, with the
-// container of its own that holds the accent it asks for.
-struct RequestWorld {
-    platform::Environment environment;
-    std::unique_ptr<TemporaryFolder> accentFolder;
-    GalleryRequest request;
-};
-
-std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls) {
-    RequestWorld world;
-    platform::Environment& environment = world.environment;
-    environment = source.environment;
-    if (!source.fixedNow) environment.now = currentDate();
-    const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(controls.now);
-    if (const std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, *problem);
-    if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
-    if (controls.locale) environment.localeIdentifier = *controls.locale;
-    if (controls.state && !namedStateFile(source, controls)) {
-        return refusal(400, "state: no state file of this preview is named " + *controls.state + "\n");
-    }
-    // The accent the page asks for lives in a container of the request's own.
-    if (controls.accent) {
-        world.accentFolder = std::make_unique<TemporaryFolder>();
-        std::variant<platform::Environment, std::string> accented =
-            withAccentContainer(environment, world.accentFolder->path(), *controls.accent);
-        if (const std::string* problem = std::get_if<std::string>(&accented)) {
-            return refusal(500, "accent: " + *problem + "\n");
-        }
-        environment = std::move(std::get<platform::Environment>(accented));
-    }
-    world.request.stateFiles = source.stateFiles;
-    world.request.editable = true;
-    world.request.shown = {controls.stale, controls.displayLocale, controls.foreignAttributes};
-    if (!controls.now) world.request.statesMoment = source.statesMoment;
-    if (controls.family) world.request.families = {*controls.family};
-    if (controls.accentedWidgets) world.request.widgetRendering = WidgetRenderingMode::accented;
-    return world;
-}
-
 std::variant<GalleryControls, PreviewResponse> controlsOf(const QueryParameters& query) {
     std::variant<GalleryControls, std::string> asked = galleryControls(query);
     if (std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, std::move(*problem));
@@ -178,35 +135,107 @@ PreviewResponse galleryResponse(const PreviewSource& source, const GalleryContro
     return {200, "text/html; charset=utf-8", previewPageHTML(page)};
 }
 
+namespace {
+
+PreviewResponse undecoded(std::string_view document, const platform::DecodeError& error) {
+    platform::json::Writer writer;
+    writer.beginObject()
+        .key("document")
+        .string(document)
+        .key("path")
+        .string(error.path)
+        .key("message")
+        .string(error.description())
+        .endObject();
+    return jsonResponse(writer.text());
+}
+
+PreviewResponse framesResponse(const std::string& html) {
+    platform::json::Writer writer;
+    writer.beginObject().key("html").string(html).endObject();
+    return jsonResponse(writer.text());
+}
+
+PreviewResponse editedRowResponse(const PreviewSource& source, const GalleryControls& controls,
+                                  const PreviewEdit& edit) {
+    if (!controls.state) return refusal(400, "state: the row the edit is for\n");
+    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
+    const RequestWorld& world = std::get<RequestWorld>(made);
+    platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(*edit.state);
+    if (!state) return undecoded("state", state.error());
+    ActivityShown shown = world.request.shown;
+    NativeWorkoutActivityAttributes attributes = shownAttributes(state.value(), shown);
+    // Attributes from their pane are shown as they stand.
+    if (edit.attributes) {
+        platform::DecodeResult<NativeWorkoutActivityAttributes> edited =
+            decode<NativeWorkoutActivityAttributes>(*edit.attributes);
+        if (!edited) return undecoded("attributes", edited.error());
+        attributes = std::move(edited.value());
+        shown.foreignAttributes = false;
+    }
+    platform::Environment environment = world.environment;
+    if (world.request.statesMoment) environment.now = *world.request.statesMoment;
+    const PreviewItem item = activityPreviewItem(
+        *controls.state, ActivityContext{std::move(attributes), std::move(state.value()), controls.stale}, shown,
+        environment, servedRenderOptions(environment.now));
+    std::string frames;
+    for (const std::string& frame : item.frames) frames += frame;
+    return framesResponse(frames);
+}
+
+PreviewResponse editedSnapshotResponse(const PreviewSource& source, const GalleryControls& controls,
+                                       const std::string& snapshot) {
+    const platform::DecodeResult<TodayWidgetSnapshot> decoded = decode<TodayWidgetSnapshot>(snapshot);
+    if (!decoded) return undecoded("snapshot", decoded.error());
+    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, controls, snapshot);
+    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
+    const RequestWorld& world = std::get<RequestWorld>(made);
+    HTMLRenderOptions options = servedRenderOptions(world.environment.now);
+    options.renderingMode = world.request.widgetRendering;
+    return framesResponse(previewItemsHTML(todayGallerySection(world.environment, world.request, options).items));
+}
+
+bool asksForSnapshot(const QueryParameters& query) {
+    return std::ranges::any_of(
+        query, [](const auto& parameter) { return parameter.first == "document" && parameter.second == "snapshot"; });
+}
+
+PreviewResponse savedResponse(const std::filesystem::path& file, const std::string& body) {
+    if (!writeFileAtomically(file, body)) return refusal(500, "save: cannot write " + file.filename().string() + "\n");
+    platform::json::Writer writer;
+    writer.beginObject().key("message").string("Saved " + file.filename().string()).endObject();
+    return jsonResponse(writer.text());
+}
+
+PreviewResponse saveSnapshotResponse(const PreviewSource& source, const std::string& body) {
+    const std::optional<std::filesystem::path> file = todaySnapshotURL(source.environment);
+    if (!source.snapshotSavable || !file) {
+        return refusal(403, "save: the snapshot is saved only into a containers folder given with --containers\n");
+    }
+    const platform::DecodeResult<TodayWidgetSnapshot> snapshot = decode<TodayWidgetSnapshot>(body);
+    if (!snapshot) return refusal(422, "save: the snapshot does not decode: " + snapshot.error().description() + "\n");
+    std::error_code error;
+    std::filesystem::create_directories(file->parent_path(), error);
+    return savedResponse(*file, body);
+}
+
+}  // namespace
+
 PreviewResponse editedStateResponse(const PreviewSource& source, const QueryParameters& query,
                                     const std::string& body) {
     std::variant<GalleryControls, PreviewResponse> asked = controlsOf(query);
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
     const GalleryControls& controls = std::get<GalleryControls>(asked);
-    if (!controls.state) return refusal(400, "state: the row the edit is for\n");
-    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
-    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
-    RequestWorld& world = std::get<RequestWorld>(made);
-    platform::json::Writer writer;
-    platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
-    if (!state) {
-        const platform::DecodeError& error = state.error();
-        writer.beginObject().key("path").string(error.path).key("message").string(error.description()).endObject();
-        return jsonResponse(writer.text());
-    }
-    platform::Environment environment = world.environment;
-    if (world.request.statesMoment) environment.now = *world.request.statesMoment;
-    const NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(state.value());
-    const PreviewItem item =
-        activityPreviewItem(*controls.state, ActivityContext{attributes, std::move(state.value()), controls.stale},
-                            world.request.shown, environment, servedRenderOptions(environment.now));
-    std::string frames;
-    for (const std::string& frame : item.frames) frames += frame;
-    writer.beginObject().key("html").string(frames).endObject();
-    return jsonResponse(writer.text());
+    const platform::DecodeResult<PreviewEdit> edit = decodePreviewEdit(body);
+    if (!edit) return refusal(400, "render: not the panes' object: " + edit.error().description() + "\n");
+    if (edit.value().state) return editedRowResponse(source, controls, edit.value());
+    if (edit.value().snapshot) return editedSnapshotResponse(source, controls, *edit.value().snapshot);
+    return refusal(400, "render: neither a state nor a snapshot\n");
 }
 
 PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body) {
+    if (asksForSnapshot(query)) return saveSnapshotResponse(source, body);
     std::variant<GalleryControls, PreviewResponse> asked = controlsOf(query);
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
     // Only a file the preview was started with, by its name: never a path from the request.
@@ -214,12 +243,7 @@ PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParame
     if (!file) return refusal(403, "save: only the state files this preview was started with can be saved\n");
     const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
     if (!state) return refusal(422, "save: the state does not decode: " + state.error().description() + "\n");
-    if (!writeFileAtomically(*file, body)) {
-        return refusal(500, "save: cannot write " + std::filesystem::path(*file).filename().string() + "\n");
-    }
-    platform::json::Writer writer;
-    writer.beginObject().key("message").string("Saved " + std::filesystem::path(*file).filename().string()).endObject();
-    return jsonResponse(writer.text());
+    return savedResponse(*file, body);
 }
 
 struct PreviewServer::Server {

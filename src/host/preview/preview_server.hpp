@@ -24,19 +24,26 @@ struct PreviewSource {
     // The moment the states are shown at when the page asks for none (the Today widget keeps the
     // environment's); none for the environment's.
     std::optional<platform::Date> statesMoment;
+    // The containers folder is the user's own (not one the preview made), so that the Today
+    // snapshot's pane may save into it.
+    bool snapshotSavable = false;
 };
 
 // The gallery for one request, with the controls its address carries; 400 for a control that names
 // what the preview does not have (a moment that is not a time, a state file it was not given).
 PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls);
 
-// A state as the page's editor holds it, drawn for the row the query's "state" names with the
-// page's controls: {"html": the row's frames}, or {"path": ..., "message": ...} for a state that
-// does not decode (the decoder's key path and the whole reason).
+// What the page's panes hold (preview_edit.hpp), drawn with the page's controls: a state and its
+// attributes for the row the query's "state" names ({"html": the row's frames}), or the Today
+// snapshot ({"html": the Today section's rows}, drawn from a container of the request's own). A
+// document that does not decode gives {"document": ..., "path": ..., "message": ...}: which pane,
+// the decoder's key path and the whole reason.
 PreviewResponse editedStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body);
 
-// Saves an edited state into the state file the query's "state" names, which must be one the
-// preview was started with (403 for any other name) and must decode (422).
+// Saves a pane's document: with "document=snapshot" into the Today snapshot file of a containers
+// folder of the user's (403 for the preview's own), else into the state file the query's "state"
+// names, which must be one the preview was started with (403 for any other name). Either must
+// decode (422).
 PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body);
 
 // The address the server listens on.

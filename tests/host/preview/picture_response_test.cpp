@@ -98,6 +98,28 @@ TEST(PictureResponse, DrawsAStateFilesPresentationNamedAsTheGalleryNamesIt) {
     EXPECT_NE(fixture.page().find("Push day"), std::string::npos);
 }
 
+// A picture shows what the gallery shows under the same controls.
+TEST(PictureResponse, ShowsThePagesControls) {
+    PictureFixture fixture;
+    std::filesystem::copy(testing::sourcePath("src/text/resources"), fixture.source.environment.mainBundlePath,
+                          std::filesystem::copy_options::recursive);
+    const struct {
+        QueryParameters query;
+        std::string shown;
+    } cases[] = {
+        {{{"state", "rest.json"}, {"presentation", "lock-screen"}, {"displayLocale", "de"}}, "Überspringen"},
+        {{{"state", "rest.json"}, {"presentation", "lock-screen"}, {"attributes", "foreign"}}, "Workout unavailable"},
+        {{{"today", "timeline"}, {"family", "small"}, {"now", "2025-01-27T09:00:00Z"}, {"mode", "accented"}},
+         "accented"},
+    };
+    for (const auto& [query, shown] : cases) {
+        const PreviewResponse picture = fixture.ask(query);
+        ASSERT_EQ(picture.status, 200) << picture.body;
+        EXPECT_NE(fixture.page().find(shown), std::string::npos) << shown;
+    }
+    EXPECT_EQ(fixture.ask({{"state", "rest.json"}, {"accent", "purple"}}).status, 400);
+}
+
 TEST(PictureResponse, RefusesWhatTheGalleryDoesNotOffer) {
     PictureFixture fixture;
     const std::string statePath = fixture.source.stateFiles.front();
@@ -176,6 +198,19 @@ TEST(PictureLinks, TheGalleryOffersAPictureOfEachPresentation) {
     }
     // A file that does not decode has nothing to draw.
     EXPECT_EQ(shown.body.find("state=broken.json"), std::string::npos);
+
+    // The links carry the page's other controls.
+    controls.displayLocale = "de";
+    controls.accent = "pink";
+    controls.accentedWidgets = true;
+    const std::string controlled = galleryResponse(fixture.source, controls).body;
+    EXPECT_NE(
+        controlled.find(
+            R"(presentation=all&amp;now=760001250&amp;stale=1&amp;displayLocale=de&amp;accent=pink&amp;mode=accented")"),
+        std::string::npos);
+    EXPECT_NE(
+        controlled.find(R"(family=small&amp;now=760001250&amp;displayLocale=de&amp;accent=pink&amp;mode=accented")"),
+        std::string::npos);
 }
 
 TEST(PictureLinks, FileNamesNeedNoQuotingAndNameNoFolder) {

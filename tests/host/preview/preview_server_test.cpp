@@ -1,5 +1,7 @@
 #include "host/preview/preview_server.hpp"
+#include "model/activity_codec.hpp"
 #include "platform/file_read.hpp"
+#include "platform/json_writer.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
 
@@ -517,19 +519,89 @@ TEST(PreviewEditor, SavesOnlyItsOwnStateFilesAndOnlyStatesThatDecode) {
     EXPECT_EQ(platform::readWholeFile(file), edited);
 }
 
-TEST(PreviewEditor, DrawsAnEditOrGivesTheKeyPathOfWhatDoesNotDecode) {
+namespace {
+
+// The panes' object: a state and, once edited, its attributes; or the Today snapshot.
+std::string panes(std::initializer_list<std::pair<std::string_view, std::string_view>> documents) {
+    platform::json::Writer writer;
+    writer.beginObject();
+    for (const auto& [document, text] : documents) writer.key(document).string(text);
+    writer.endObject();
+    return writer.text();
+}
+
+}  // namespace
+
+TEST(PreviewEditor, DrawsAnEditOrGivesThePaneAndKeyPathOfWhatDoesNotDecode) {
     const testing::ExtensionFolders folders;
     const std::string state = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    const std::string stateText = platform::readWholeFile(state).value();
+    NativeWorkoutActivityAttributes foreignAttributes =
+        NativeWorkoutActivityAttributes::from(decode<WorkoutActivityState>(stateText).value());
+    foreignAttributes.ownerID = "another-owner";
+    const std::string attributes = encode(foreignAttributes).value();
     const PreviewSource source{folders.environment, true, {state}, std::nullopt};
     const QueryParameters query{{"state", "rest-between-sets.json"}, {"now", "760001250"}};
-    const PreviewResponse broken = editedStateResponse(source, query, R"({"ownerID": 5})");
-    EXPECT_EQ(broken.status, 200);
-    EXPECT_EQ(broken.body, R"({"path":"ownerID","message":"ownerID: wrong type: expected a string"})");
-    const PreviewResponse drawn = editedStateResponse(source, query, platform::readWholeFile(state).value());
+    const struct {
+        std::string body;
+        std::string answer;
+    } undecoded[] = {
+        {panes({{"state", R"({"ownerID": 5})"}}),
+         R"({"document":"state","path":"ownerID","message":"ownerID: wrong type: expected a string"})"},
+        {panes({{"state", stateText}, {"attributes", "{}"}}),
+         R"({"document":"attributes","path":"ownerID","message":"ownerID: missing"})"},
+        {panes({{"snapshot", R"({"days": 3})"}}),
+         R"({"document":"snapshot","path":"days","message":"days: wrong type: expected an array"})"},
+    };
+    for (const auto& [body, answer] : undecoded) {
+        const PreviewResponse response = editedStateResponse(source, query, body);
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.body, answer) << body;
+    }
+    const PreviewResponse drawn = editedStateResponse(source, query, panes({{"state", stateText}}));
     EXPECT_TRUE(drawn.body.starts_with(R"({"html":")")) << drawn.body.substr(0, 200);
     EXPECT_NE(drawn.body.find("lock-screen"), std::string::npos);
-    // An edit is drawn for one of the preview's rows only.
-    EXPECT_EQ(editedStateResponse(source, {{"state", "elsewhere.json"}}, "{}").status, 400);
+    // Attributes from the pane are shown as they stand: another owner's make the activity unavailable.
+    const PreviewResponse foreign =
+        editedStateResponse(source, query, panes({{"state", stateText}, {"attributes", attributes}}));
+    EXPECT_NE(foreign.body.find("Workout unavailable"), std::string::npos) << foreign.body.substr(0, 300);
+    EXPECT_EQ(drawn.body.find("Workout unavailable"), std::string::npos);
+    // An edit is drawn for one of the preview's rows only, and the body is the panes' object.
+    EXPECT_EQ(editedStateResponse(source, {{"state", "elsewhere.json"}}, panes({{"state", stateText}})).status, 400);
+    EXPECT_EQ(editedStateResponse(source, query, stateText).status, 400);
+    EXPECT_EQ(editedStateResponse(source, query, "{}").status, 400);
+}
+
+// An edited snapshot is drawn from a container of the request's own: the user's file stays as it was.
+TEST(PreviewEditor, DrawsAnEditedSnapshotWithoutTouchingTheContainer) {
+    const testing::ExtensionFolders folders;
+    const std::string original = R"({"days":[]})";
+    const std::filesystem::path file = folders.writeShared("TodayWidget.json", original);
+    const PreviewSource source{folders.environment, true, {}, std::nullopt};
+    const std::string edited = R"({"days":[{"date":1737936000,"kind":"workout","eyebrow":"WEEK 1","title":"Pull day",)"
+                               R"("detail":"d","shortDetail":"s","photo":"chalk","weekDone":0,"weekTotal":3}]})";
+    const PreviewResponse drawn = editedStateResponse(source, {{"now", "2025-01-27T09:00:00Z"}, {"accent", "pink"}},
+                                                      panes({{"snapshot", edited}}));
+    ASSERT_EQ(drawn.status, 200);
+    EXPECT_NE(drawn.body.find("Pull day"), std::string::npos) << drawn.body.substr(0, 300);
+    EXPECT_NE(drawn.body.find("today-0"), std::string::npos);
+    EXPECT_EQ(platform::readWholeFile(file), original);
+}
+
+// The snapshot's Save writes only into a containers folder of the user's, and only what decodes.
+TEST(PreviewEditor, SavesTheSnapshotOnlyIntoTheUsersContainer) {
+    const testing::ExtensionFolders folders;
+    const std::string original = R"({"days":[]})";
+    const std::filesystem::path file = folders.writeShared("TodayWidget.json", original);
+    const std::string edited = R"({"days":[],"note":"kept"})";
+    const QueryParameters query{{"document", "snapshot"}};
+    PreviewSource source{folders.environment, true, {}, std::nullopt};
+    EXPECT_EQ(saveStateResponse(source, query, edited).status, 403);
+    source.snapshotSavable = true;
+    EXPECT_EQ(saveStateResponse(source, query, R"({"days": 3})").status, 422);
+    EXPECT_EQ(platform::readWholeFile(file), original);
+    EXPECT_EQ(saveStateResponse(source, query, edited).status, 200);
+    EXPECT_EQ(platform::readWholeFile(file), edited);
 }
 
 TEST(PreviewServer, RefusesPortsOutOfRange) {

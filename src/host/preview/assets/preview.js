@@ -475,58 +475,114 @@
     return text.slice(0, at).split("\n").length;
   }
 
-  // A state's editor: each edit is drawn by the host as one types; one that does not decode keeps
-  // the last good drawing and says where and why. Nothing is written until Save.
-  function editor(item) {
-    const box = item.querySelector(":scope > .editor");
-    if (!box) return;
-    const area = box.querySelector("textarea");
+  // The page's address with another route, for the row named `state` (none for the Today widget).
+  function routeAddress(route, state) {
+    const target = new URL(location.href);
+    target.pathname = `/${route}`;
+    target.hash = "";
+    if (state) target.searchParams.set("state", state);
+    else target.searchParams.delete("state");
+    return target;
+  }
+
+  async function post(address, body) {
+    try {
+      const response = await fetch(address, {
+        method: "POST", headers: { "Content-Type": "text/plain; charset=utf-8" }, body,
+      });
+      const type = response.headers.get("Content-Type") ?? "";
+      return { ok: response.ok, status: response.status,
+        answer: type.startsWith("application/json") ? await response.json() : { message: (await response.text()).trim() } };
+    } catch {
+      return { ok: false, status: 0, answer: { message: "The preview host does not answer." } };
+    }
+  }
+
+  function say(box, text, kind) {
     const verdict = box.querySelector(".verdict");
-    const name = item.querySelector(".label").textContent;
-    // The route with the page's controls, for this row.
-    const address = (route) => {
-      const target = new URL(location.href);
-      target.pathname = `/${route}`;
-      target.hash = "";
-      target.searchParams.set("state", name);
-      return target;
-    };
-    const post = async (route) => {
-      try {
-        const response = await fetch(address(route), {
-          method: "POST", headers: { "Content-Type": "text/plain; charset=utf-8" }, body: area.value,
-        });
-        const type = response.headers.get("Content-Type") ?? "";
-        return { ok: response.ok, status: response.status,
-          answer: type.startsWith("application/json") ? await response.json() : { message: (await response.text()).trim() } };
-      } catch {
-        return { ok: false, status: 0, answer: { message: "The preview host does not answer." } };
-      }
-    };
-    const say = (text, kind) => {
-      verdict.textContent = text;
-      verdict.dataset.kind = kind;
-    };
+    verdict.textContent = text;
+    verdict.dataset.kind = kind;
+  }
+
+  // Panes whose edits are drawn by the host as one types: `renderAddress` and `content` give where
+  // and what they post, `shown` puts the drawing in place, `saveAddress` is where Save posts a
+  // pane's text. An edit that does not decode keeps the last good drawing and says, in the pane it
+  // concerns, where and why. Nothing is written until Save.
+  function panes({ boxes, renderAddress, content, shown, saveAddress }) {
     let edits = 0;
     let pending = null;
     const check = async () => {
       const mine = ++edits;
-      const { ok, status, answer } = await post("render");
+      const { ok, status, answer } = await post(renderAddress(), JSON.stringify(content()));
       if (mine !== edits) return;
-      if (!ok) return say(answer.message || `The preview host answered ${status}.`, "error");
-      if (answer.html === undefined) return say(`Line ${lineOf(area.value, answer.path)}: ${answer.message}`, "error");
-      const parts = document.createElement("template");
-      parts.innerHTML = answer.html;
-      replaceFrames(item, [...parts.content.children]);
-      say("Decodes: the presentations show this state (not saved).", "good");
+      const blamed = boxes.find((box) => box.dataset.document === answer.document) ?? boxes[0];
+      if (!ok) return say(blamed, answer.message || `The preview host answered ${status}.`, "error");
+      if (answer.html === undefined) {
+        return say(blamed, `Line ${lineOf(blamed.querySelector("textarea").value, answer.path)}: ${answer.message}`, "error");
+      }
+      shown(answer.html);
+      for (const box of boxes) say(box, "Decodes: shown as it stands (not saved).", "good");
     };
-    area.addEventListener("input", () => {
-      clearTimeout(pending);
-      pending = setTimeout(check, 200);
+    for (const box of boxes) {
+      box.querySelector("textarea").addEventListener("input", () => {
+        box.dataset.edited = "";
+        clearTimeout(pending);
+        pending = setTimeout(check, 200);
+      });
+      box.querySelector("button.save")?.addEventListener("click", async () => {
+        const { ok, status, answer } = await post(saveAddress(), box.querySelector("textarea").value);
+        say(box, answer.message || `The preview host answered ${status}.`, ok ? "good" : "error");
+      });
+    }
+  }
+
+  const paneText = (boxes, kind) => boxes.find((box) => box.dataset.document === kind)?.querySelector("textarea").value;
+
+  // A state's row: its state and, once edited, its attributes, drawn together.
+  function rowPanes(item) {
+    const boxes = [...item.querySelectorAll(":scope > .editor")];
+    if (boxes.length === 0) return;
+    const name = item.querySelector(".label").textContent;
+    panes({
+      boxes,
+      renderAddress: () => routeAddress("render", name),
+      content: () => {
+        const attributes = boxes.find((box) => box.dataset.document === "attributes" && box.dataset.edited !== undefined);
+        return { state: paneText(boxes, "state"), attributes: attributes?.querySelector("textarea").value };
+      },
+      shown: (html) => {
+        const parts = document.createElement("template");
+        parts.innerHTML = html;
+        replaceFrames(item, [...parts.content.children]);
+      },
+      saveAddress: () => routeAddress("save", name),
     });
-    box.querySelector("button.save").addEventListener("click", async () => {
-      const { ok, status, answer } = await post("save");
-      say(answer.message || `The preview host answered ${status}.`, ok ? "good" : "error");
+  }
+
+  // The Today snapshot: each edit draws the whole section again from a container of the request's
+  // own, the entry shown kept.
+  function snapshotPane(section) {
+    const box = section.querySelector(":scope > .editor[data-document=snapshot]");
+    if (!box) return;
+    panes({
+      boxes: [box],
+      renderAddress: () => routeAddress("render", null),
+      content: () => ({ snapshot: box.querySelector("textarea").value }),
+      shown: (html) => {
+        const chosen = section.querySelector(".strip [aria-pressed=true]")?.dataset.item;
+        section.querySelector(":scope > .strip")?.remove();
+        const items = section.querySelector(":scope > .items");
+        items.innerHTML = html;
+        anchorFrames();
+        todayStrip(section, chosen);
+        layout();
+        tick();
+      },
+      saveAddress: () => {
+        const address = routeAddress("save", null);
+        address.searchParams.set("document", "snapshot");
+        return address;
+      },
     });
   }
 
@@ -588,7 +644,7 @@
 
   // The Today widget's entries as a strip: the placeholder, the snapshots, then each timeline
   // entry by its date; the one chosen is shown, and the address names it.
-  function todayStrip(section) {
+  function todayStrip(section, chosenID) {
     const items = [...section.querySelectorAll(".item[id]")];
     if (items.length === 0) return;
     const strip = document.createElement("nav");
@@ -615,7 +671,7 @@
       strip.append(button);
     }
     section.querySelector(".items").before(strip);
-    const wanted = decodeURIComponent(location.hash.slice(1)).split("--")[0];
+    const wanted = chosenID ?? decodeURIComponent(location.hash.slice(1)).split("--")[0];
     show(items.find((item) => item.id === wanted) ?? items.find((item) => item.id === "today-0") ?? items[0], false);
   }
 
@@ -624,7 +680,8 @@
     const today = document.getElementById("today");
     if (today) todayStrip(today);
     document.querySelectorAll(".item[data-scrub-from]").forEach(scrubber);
-    document.querySelectorAll(".item").forEach(editor);
+    document.querySelectorAll(".item").forEach(rowPanes);
+    if (today) snapshotPane(today);
     // A choice from a list shows at once; typed fields wait for Show.
     for (const field of form.querySelectorAll("select, input[type=checkbox]")) {
       field.addEventListener("change", () => form.requestSubmit());

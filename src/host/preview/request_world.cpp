@@ -1,0 +1,65 @@
+#include "host/preview/request_world.hpp"
+
+#include "host/phone/time_argument.hpp"
+#include "host/preview/preview_container.hpp"
+
+#include <filesystem>
+
+namespace tarnwell::host {
+
+namespace {
+
+PreviewResponse refusal(int status, std::string message) {
+    return {status, "text/plain; charset=utf-8", std::move(message)};
+}
+
+}  // namespace
+
+std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls) {
+    for (const std::string& file : source.stateFiles) {
+        if (controls.state && std::filesystem::path(file).filename().string() == *controls.state) return file;
+    }
+    return std::nullopt;
+}
+
+std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls,
+                                                         std::optional<std::string> snapshot) {
+    RequestWorld world;
+    platform::Environment& environment = world.environment;
+    environment = source.environment;
+    if (!source.fixedNow) environment.now = currentDate();
+    const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(controls.now);
+    if (const std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, *problem);
+    if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
+    if (controls.locale) environment.localeIdentifier = *controls.locale;
+    if (controls.state && !namedStateFile(source, controls)) {
+        return refusal(400, "state: no state file of this preview is named " + *controls.state + "\n");
+    }
+    // The accent and snapshot the page asks for live in a container of the request's own.
+    if (controls.accent || snapshot) {
+        world.containerFolder = std::make_unique<TemporaryFolder>();
+        std::variant<platform::Environment, std::string> made =
+            withPreviewContainer(environment, world.containerFolder->path(), {controls.accent, std::move(snapshot)});
+        if (const std::string* problem = std::get_if<std::string>(&made)) return refusal(500, *problem + "\n");
+        environment = std::move(std::get<platform::Environment>(made));
+    }
+    world.request.stateFiles = source.stateFiles;
+    world.request.editable = true;
+    world.request.snapshotSavable = source.snapshotSavable;
+    world.request.shown = {controls.stale, controls.displayLocale, controls.foreignAttributes};
+    if (!controls.now) world.request.statesMoment = source.statesMoment;
+    if (controls.family) world.request.families = {*controls.family};
+    if (controls.accentedWidgets) world.request.widgetRendering = WidgetRenderingMode::accented;
+    // The pictures' addresses carry the controls but the moment, which each link gives itself, and
+    // the selection.
+    GalleryControls pictured = controls;
+    pictured.now.reset();
+    pictured.stale = false;
+    pictured.family.reset();
+    pictured.state.reset();
+    pictured.presentation.reset();
+    world.request.pictureQuery = galleryQueryText(pictured);
+    return world;
+}
+
+}  // namespace tarnwell::host

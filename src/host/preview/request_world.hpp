@@ -1,0 +1,36 @@
+#pragma once
+
+// What one request of the preview shows and the world it shows it in, made from the page's
+// controls: the gallery, an edit's drawing and a picture all start here.
+
+#include "host/phone/temporary_folder.hpp"
+#include "host/preview/preview_gallery.hpp"
+#include "host/preview/preview_query.hpp"
+#include "host/preview/preview_server.hpp"
+#include "platform/environment.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace tarnwell::host {
+
+struct RequestWorld {
+    // The environment the controls make: the moment, the phone's locale, and a container of the
+    // request's own when the accent or the snapshot is the page's.
+    platform::Environment environment;
+    std::unique_ptr<TemporaryFolder> containerFolder;
+    GalleryRequest request;
+};
+
+// The world for `controls`, with `snapshot` in place of the container's snapshot file when given;
+// 400 for a moment that is not a time or a state file the preview was not given, 500 when the
+// request's container cannot be written.
+std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls,
+                                                         std::optional<std::string> snapshot = std::nullopt);
+
+// The state file of the preview that the controls name, by its name.
+std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls);
+
+}  // namespace tarnwell::host
