@@ -543,6 +543,12 @@
     const boxes = [...item.querySelectorAll(":scope > .editor")];
     if (boxes.length === 0) return;
     const name = item.querySelector(".label").textContent;
+    // The attributes come from the host on one line and go back to no file: shown spread out.
+    const attributesArea = boxes.find((box) => box.dataset.document === "attributes")?.querySelector("textarea");
+    if (attributesArea) {
+      try { attributesArea.value = JSON.stringify(JSON.parse(attributesArea.value), null, 2); } catch { /* shown as it came */ }
+      attributesArea.rows = attributesArea.value.split("\n").length + 1;
+    }
     panes({
       boxes,
       renderAddress: () => routeAddress("render", name),
