@@ -19,10 +19,8 @@ namespace tarnwell::host {
 
 namespace {
 
-constexpr const char* textType = "text/plain; charset=utf-8";
-
 PreviewResponse refusal(int status, const std::string& message) {
-    return {status, textType, message + "\n"};
+    return plainTextResponse(status, message + "\n");
 }
 
 // What the query asks for, once its parameters have been checked.
@@ -133,7 +131,7 @@ PreviewResponse pictureResponse(const PreviewSource& source, const QueryParamete
         scale = given->second[0] - '0';
     }
     std::variant<GalleryControls, std::string> controls = galleryControls(controlParameters);
-    if (const std::string* problem = std::get_if<std::string>(&controls)) return {400, textType, *problem};
+    if (const std::string* problem = std::get_if<std::string>(&controls)) return plainTextResponse(400, *problem);
     std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, std::get<GalleryControls>(controls));
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
     const RequestWorld& world = std::get<RequestWorld>(made);

@@ -35,8 +35,7 @@ namespace tarnwell::host {
 namespace {
 
 PreviewResponse fileResponse(const std::optional<std::string>& bytes, const char* contentType, const char* missing) {
-    return bytes ? PreviewResponse{200, contentType, *bytes}
-                 : PreviewResponse{404, "text/plain; charset=utf-8", missing};
+    return bytes ? PreviewResponse{200, contentType, *bytes} : plainTextResponse(404, missing);
 }
 
 // The HTTP module, loaded once and kept for the life of the process: the libraries it brings may
@@ -82,7 +81,7 @@ std::vector<FileStamp> galleryInputStamps(const PreviewSource& source) {
 PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache& cache, const QueryParameters& query) {
     const std::variant<GalleryControls, std::string> asked = galleryControls(query);
     if (const std::string* problem = std::get_if<std::string>(&asked)) {
-        return {400, "text/plain; charset=utf-8", *problem};
+        return plainTextResponse(400, *problem);
     }
     const GalleryControls& controls = std::get<GalleryControls>(asked);
     if (!source.fixedNow && !controls.now) return galleryResponse(source, controls);
@@ -94,17 +93,9 @@ PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache&
     return page;
 }
 
-}  // namespace
-
-namespace {
-
-PreviewResponse refusal(int status, std::string message) {
-    return {status, "text/plain; charset=utf-8", std::move(message)};
-}
-
 std::variant<GalleryControls, PreviewResponse> controlsOf(const QueryParameters& query) {
     std::variant<GalleryControls, std::string> asked = galleryControls(query);
-    if (std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, std::move(*problem));
+    if (std::string* problem = std::get_if<std::string>(&asked)) return plainTextResponse(400, std::move(*problem));
     return std::get<GalleryControls>(std::move(asked));
 }
 
@@ -158,7 +149,7 @@ PreviewResponse framesResponse(const std::string& html) {
 
 PreviewResponse editedRowResponse(const PreviewSource& source, const GalleryControls& controls,
                                   const PreviewEdit& edit) {
-    if (!controls.state) return refusal(400, "state: the row the edit is for\n");
+    if (!controls.state) return plainTextResponse(400, "state: the row the edit is for\n");
     std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
     const RequestWorld& world = std::get<RequestWorld>(made);
@@ -202,7 +193,8 @@ bool asksForSnapshot(const QueryParameters& query) {
 }
 
 PreviewResponse savedResponse(const std::filesystem::path& file, const std::string& body) {
-    if (!writeFileAtomically(file, body)) return refusal(500, "save: cannot write " + file.filename().string() + "\n");
+    if (!writeFileAtomically(file, body))
+        return plainTextResponse(500, "save: cannot write " + file.filename().string() + "\n");
     platform::json::Writer writer;
     writer.beginObject().key("message").string("Saved " + file.filename().string()).endObject();
     return jsonResponse(writer.text());
@@ -211,10 +203,12 @@ PreviewResponse savedResponse(const std::filesystem::path& file, const std::stri
 PreviewResponse saveSnapshotResponse(const PreviewSource& source, const std::string& body) {
     const std::optional<std::filesystem::path> file = todaySnapshotURL(source.environment);
     if (!source.snapshotSavable || !file) {
-        return refusal(403, "save: the snapshot is saved only into a containers folder given with --containers\n");
+        return plainTextResponse(403,
+                                 "save: the snapshot is saved only into a containers folder given with --containers\n");
     }
     const platform::DecodeResult<TodayWidgetSnapshot> snapshot = decode<TodayWidgetSnapshot>(body);
-    if (!snapshot) return refusal(422, "save: the snapshot does not decode: " + snapshot.error().description() + "\n");
+    if (!snapshot)
+        return plainTextResponse(422, "save: the snapshot does not decode: " + snapshot.error().description() + "\n");
     std::error_code error;
     std::filesystem::create_directories(file->parent_path(), error);
     return savedResponse(*file, body);
@@ -228,10 +222,10 @@ PreviewResponse editedStateResponse(const PreviewSource& source, const QueryPara
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
     const GalleryControls& controls = std::get<GalleryControls>(asked);
     const platform::DecodeResult<PreviewEdit> edit = decodePreviewEdit(body);
-    if (!edit) return refusal(400, "render: not the panes' object: " + edit.error().description() + "\n");
+    if (!edit) return plainTextResponse(400, "render: not the panes' object: " + edit.error().description() + "\n");
     if (edit.value().state) return editedRowResponse(source, controls, edit.value());
     if (edit.value().snapshot) return editedSnapshotResponse(source, controls, *edit.value().snapshot);
-    return refusal(400, "render: neither a state nor a snapshot\n");
+    return plainTextResponse(400, "render: neither a state nor a snapshot\n");
 }
 
 PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body) {
@@ -240,9 +234,9 @@ PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParame
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
     // Only a file the preview was started with, by its name: never a path from the request.
     const std::optional<std::string> file = namedStateFile(source, std::get<GalleryControls>(asked));
-    if (!file) return refusal(403, "save: only the state files this preview was started with can be saved\n");
+    if (!file) return plainTextResponse(403, "save: only the state files this preview was started with can be saved\n");
     const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
-    if (!state) return refusal(422, "save: the state does not decode: " + state.error().description() + "\n");
+    if (!state) return plainTextResponse(422, "save: the state does not decode: " + state.error().description() + "\n");
     return savedResponse(*file, body);
 }
 
@@ -275,7 +269,7 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
         }
         const std::optional<PreviewAsset> asset = previewAsset(file);
         return asset ? PreviewResponse{200, std::string(asset->contentType), std::string(asset->bytes)}
-                     : PreviewResponse{404, "text/plain; charset=utf-8", "no such file\n"};
+                     : plainTextResponse(404, "no such file\n");
     };
     server_->routes.render = [&shown](const QueryParameters& query, const std::string& body) {
         return editedStateResponse(shown, query, body);

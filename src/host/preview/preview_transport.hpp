@@ -21,6 +21,11 @@ struct PreviewResponse {
     std::vector<std::pair<std::string, std::string>> headers = {};
 };
 
+// A plain-text answer, such as a refusal that says why.
+inline PreviewResponse plainTextResponse(int status, std::string text) {
+    return {status, "text/plain; charset=utf-8", std::move(text)};
+}
+
 // A request's query parameters, decoded; a name may come more than once.
 using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 

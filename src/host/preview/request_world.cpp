@@ -7,14 +7,6 @@
 
 namespace tarnwell::host {
 
-namespace {
-
-PreviewResponse refusal(int status, std::string message) {
-    return {status, "text/plain; charset=utf-8", std::move(message)};
-}
-
-}  // namespace
-
 std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls) {
     for (const std::string& file : source.stateFiles) {
         if (controls.state && std::filesystem::path(file).filename().string() == *controls.state) return file;
@@ -29,18 +21,19 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
     environment = source.environment;
     if (!source.fixedNow) environment.now = currentDate();
     const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(controls.now);
-    if (const std::string* problem = std::get_if<std::string>(&asked)) return refusal(400, *problem);
+    if (const std::string* problem = std::get_if<std::string>(&asked)) return plainTextResponse(400, *problem);
     if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
     if (controls.locale) environment.localeIdentifier = *controls.locale;
     if (controls.state && !namedStateFile(source, controls)) {
-        return refusal(400, "state: no state file of this preview is named " + *controls.state + "\n");
+        return plainTextResponse(400, "state: no state file of this preview is named " + *controls.state + "\n");
     }
     // The accent and snapshot the page asks for live in a container of the request's own.
     if (controls.accent || snapshot) {
         world.containerFolder = std::make_unique<TemporaryFolder>();
         std::variant<platform::Environment, std::string> made =
             withPreviewContainer(environment, world.containerFolder->path(), {controls.accent, std::move(snapshot)});
-        if (const std::string* problem = std::get_if<std::string>(&made)) return refusal(500, *problem + "\n");
+        if (const std::string* problem = std::get_if<std::string>(&made))
+            return plainTextResponse(500, *problem + "\n");
         environment = std::move(std::get<platform::Environment>(made));
     }
     world.request.stateFiles = source.stateFiles;
