@@ -2,8 +2,8 @@
 #include "host/preview/picture_links.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
+#include "support/rgba_png.hpp"
 
-#include <png.h>
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -16,19 +16,9 @@ namespace {
 
 // A picture with one opaque pixel away from its edges, as Chromium's screenshot would have.
 std::string screenshotPNG() {
-    std::vector<png_byte> pixels(4 * 4 * 4, 0);
+    std::vector<unsigned char> pixels(4 * 4 * 4, 0);
     pixels[(1 * 4 + 2) * 4 + 3] = 255;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = 4;
-    image.height = 4;
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
+    return testing::rgbaPNG(4, 4, pixels.data());
 }
 
 // A preview with two state files, one of which does not decode, and a stand-in for Chromium that

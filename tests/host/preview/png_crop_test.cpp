@@ -1,4 +1,5 @@
 #include "host/preview/png_crop.hpp"
+#include "support/rgba_png.hpp"
 
 #include <png.h>
 
@@ -25,19 +26,7 @@ struct Picture {
     Picture(unsigned w, unsigned h) : width(w), height(h), pixels(std::size_t{w} * h) {}
     Pixel& at(unsigned x, unsigned y) { return pixels[std::size_t{y} * width + x]; }
 
-    std::string png() const {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = width;
-        image.height = height;
-        image.format = PNG_FORMAT_RGBA;
-        png_alloc_size_t size = 0;
-        png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-        std::string bytes(size, '\0');
-        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-        bytes.resize(size);
-        return bytes;
-    }
+    std::string png() const { return testing::rgbaPNG(width, height, pixels.data()); }
 
     static Picture read(const std::string& bytes) {
         png_image image{};
