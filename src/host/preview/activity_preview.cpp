@@ -46,32 +46,34 @@ std::vector<std::string> activityFrames(const ActivityContext& context, const st
     return frames;
 }
 
-namespace {
-
-// Another owner's activity: the state does not belong to it.
-void makeForeign(NativeWorkoutActivityAttributes& attributes) {
-    attributes.ownerID = "another-" + attributes.ownerID;
+void applyShown(ActivityContext& context, const ActivityShown& shown) {
+    if (shown.displayLocale) context.state.displayLocaleIdentifier = *shown.displayLocale;
+    // Another owner's activity: the state does not belong to it.
+    if (shown.foreignAttributes) context.attributes.ownerID = "another-" + context.attributes.ownerID;
 }
 
-}  // namespace
-
-NativeWorkoutActivityAttributes shownAttributes(const WorkoutActivityState& state, const ActivityShown& shown) {
-    NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(state);
-    if (shown.foreignAttributes) makeForeign(attributes);
-    return attributes;
+HostResult<ActivityContext> shownActivityContext(const std::string& stateFile, const ActivityShown& shown) {
+    // The gallery's files are files: "-" is not standard input here.
+    std::istringstream noInput;
+    HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, shown.stale, noInput);
+    if (!context) {
+        const std::string label = std::filesystem::path(stateFile).filename().string();
+        const std::string& message = context.error().message;
+        return HostError{label + (message.starts_with(stateFile) ? message.substr(stateFile.size()) : ": " + message),
+                         exitNoResult};
+    }
+    applyShown(*context, shown);
+    return context;
 }
 
-PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityContext> context,
-                                const ActivityShown& shown, const platform::Environment& environment,
-                                const HTMLRenderOptions& options) {
+PreviewItem activityPreviewItem(const std::string& label, const HostResult<ActivityContext>& context,
+                                const platform::Environment& environment, const HTMLRenderOptions& options) {
     PreviewItem item;
     item.label = label;
     if (!context) {
         item.error = context.error().message;
         return item;
     }
-    if (shown.displayLocale) context->state.displayLocaleIdentifier = *shown.displayLocale;
-    if (shown.foreignAttributes) makeForeign(context->attributes);
     item.frames = activityFrames(*context, ActivityPresentation::all, environment, options);
     const WorkoutActivityState& state = context->state;
     const std::optional<double> restEnd = state.rest && state.rest->deadline.isFinite()
@@ -85,24 +87,6 @@ PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityCon
         if (to - from <= 86400) item.scrub = PreviewItem::Scrub{from, to, restEnd};
     }
     return item;
-}
-
-PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShown& shown,
-                                const platform::Environment& environment, const HTMLRenderOptions& options) {
-    const std::string label = std::filesystem::path(stateFile).filename().string();
-    // The gallery's files are files: "-" is not standard input here.
-    std::istringstream noInput;
-    HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, shown.stale, noInput);
-    if (!context) {
-        // The error names the file as given; the page shows its name only.
-        const std::string& message = context.error().message;
-        return activityPreviewItem(
-            label,
-            HostError{label + (message.starts_with(stateFile) ? message.substr(stateFile.size()) : ": " + message),
-                      exitNoResult},
-            shown, environment, options);
-    }
-    return activityPreviewItem(label, std::move(context), shown, environment, options);
 }
 
 }  // namespace tarnwell::host

@@ -32,16 +32,16 @@ struct ActivityShown {
     bool foreignAttributes = false;
 };
 
-// The attributes a row shows for a state: those made from it, or another activity's.
-NativeWorkoutActivityAttributes shownAttributes(const WorkoutActivityState& state, const ActivityShown& shown);
+// `context` with the display locale and the attributes that `shown` asks for.
+void applyShown(ActivityContext& context, const ActivityShown& shown);
 
-// A state as a gallery row labelled `label`: every presentation, or why there is none.
-PreviewItem activityPreviewItem(const std::string& label, HostResult<ActivityContext> context,
-                                const ActivityShown& shown, const platform::Environment& environment,
-                                const HTMLRenderOptions& options);
+// A state file's context as the gallery shows it: read afresh, with `shown` applied; an error names
+// the file by its name, never its folder.
+HostResult<ActivityContext> shownActivityContext(const std::string& stateFile, const ActivityShown& shown);
 
-// A state file as a gallery row, read afresh: every presentation, or why there is none.
-PreviewItem activityPreviewItem(const std::string& stateFile, const ActivityShown& shown,
+// A context as a gallery row labelled `label`, drawn as it is: every presentation, or why there is
+// none.
+PreviewItem activityPreviewItem(const std::string& label, const HostResult<ActivityContext>& context,
                                 const platform::Environment& environment, const HTMLRenderOptions& options);
 
 }  // namespace tarnwell::host

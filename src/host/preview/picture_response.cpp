@@ -1,6 +1,5 @@
 #include "host/preview/picture_response.hpp"
 
-#include "host/phone/activity_context_input.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
@@ -10,10 +9,7 @@
 #include "host/preview/request_world.hpp"
 #include "host/preview/today_preview.hpp"
 
-#include <algorithm>
-#include <filesystem>
 #include <map>
-#include <sstream>
 
 namespace tarnwell::host {
 
@@ -44,25 +40,15 @@ std::variant<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& s
                                                           const platform::Environment& environment,
                                                           const ActivityShown& shown) {
     const std::string& name = query.at("state");
-    const auto file = std::ranges::find_if(source.stateFiles, [&name](const std::string& stateFile) {
-        return std::filesystem::path(stateFile).filename().string() == name;
-    });
-    if (file == source.stateFiles.end()) return refusal(404, "no state file of this preview is named " + name);
+    const std::optional<std::string> file = namedStateFile(source, name);
+    if (!file) return refusal(404, "no state file of this preview is named " + name);
     const auto presentation = query.find("presentation");
     const std::string presentationName = presentation == query.end() ? "all" : presentation->second;
     const std::optional<std::vector<ActivityPresentation>> presentations = presentationsNamed(presentationName);
     if (!presentations) return refusal(400, "presentation: not one of the Live Activity's presentations");
-    // The gallery's files are files: "-" is not standard input here.
-    std::istringstream noInput;
-    HostResult<ActivityContext> context = readActivityContext(*file, std::nullopt, shown.stale, noInput);
-    if (!context) {
-        // As on the page: the file's name, never its folder.
-        const std::string& message = context.error().message;
-        return refusal(422, name + (message.starts_with(*file) ? message.substr(file->size()) : ": " + message));
-    }
-    // As the gallery's row shows it.
-    context->attributes = shownAttributes(context->state, shown);
-    if (shown.displayLocale) context->state.displayLocaleIdentifier = *shown.displayLocale;
+    // As the gallery's row shows it, and its error as on the page: the file's name, never its folder.
+    const HostResult<ActivityContext> context = shownActivityContext(*file, shown);
+    if (!context) return refusal(422, context.error().message);
     return PictureAsked{activityFrames(*context, *presentations, environment, standaloneRenderOptions(environment)),
                         activityPictureFileName(name, presentationName)};
 }

@@ -39,15 +39,16 @@ std::optional<PreviewEditor> snapshotEditor(const platform::Environment& environ
                              : std::nullopt};
 }
 
-std::vector<PreviewEditor> stateEditors(const std::string& file, const std::string& label, const ActivityShown& shown) {
+// The state file's text, and the attributes the row is drawn under when the state decodes.
+std::vector<PreviewEditor> stateEditors(const std::string& file, const std::string& label,
+                                        const NativeWorkoutActivityAttributes* attributes) {
     std::optional<std::string> text = platform::readWholeFile(file);
     if (!text || text->size() > editableSize) return {};
     std::vector<PreviewEditor> editors;
-    const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(*text);
     editors.push_back({"state", "Edit this state", std::move(*text), "Save to " + label});
-    if (state) {
-        if (std::optional<std::string> attributes = encode(shownAttributes(state.value(), shown))) {
-            editors.push_back({"attributes", "Edit the attributes (not saved)", std::move(*attributes), std::nullopt});
+    if (attributes) {
+        if (std::optional<std::string> encoded = encode(*attributes)) {
+            editors.push_back({"attributes", "Edit the attributes (not saved)", std::move(*encoded), std::nullopt});
         }
     }
     return editors;
@@ -102,9 +103,11 @@ PreviewSection activitySection(const platform::Environment& environment, const G
                    (shown.displayLocale ? ", in the display locale " + *shown.displayLocale : std::string()) +
                    (shown.stale ? ", published long enough ago to be stale." : ".");
     for (const std::string& file : request.stateFiles) {
-        PreviewItem item = activityPreviewItem(file, shown, environment, options);
+        const HostResult<ActivityContext> context = shownActivityContext(file, shown);
+        PreviewItem item =
+            activityPreviewItem(std::filesystem::path(file).filename().string(), context, environment, options);
         if (request.statesMoment) item.now = environment.now;
-        if (request.editable) item.editors = stateEditors(file, item.label, shown);
+        if (request.editable) item.editors = stateEditors(file, item.label, context ? &context->attributes : nullptr);
         // An anchor holds no white space.
         item.anchor = item.label;
         std::replace_if(

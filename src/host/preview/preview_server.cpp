@@ -156,7 +156,7 @@ PreviewResponse editedRowResponse(const PreviewSource& source, const GalleryCont
     platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(*edit.state);
     if (!state) return undecoded("state", state.error());
     ActivityShown shown = world.request.shown;
-    NativeWorkoutActivityAttributes attributes = shownAttributes(state.value(), shown);
+    NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(state.value());
     // Attributes from their pane are shown as they stand.
     if (edit.attributes) {
         platform::DecodeResult<NativeWorkoutActivityAttributes> edited =
@@ -165,11 +165,12 @@ PreviewResponse editedRowResponse(const PreviewSource& source, const GalleryCont
         attributes = std::move(edited.value());
         shown.foreignAttributes = false;
     }
+    ActivityContext context{std::move(attributes), std::move(state.value()), controls.stale};
+    applyShown(context, shown);
     platform::Environment environment = world.environment;
     if (world.request.statesMoment) environment.now = *world.request.statesMoment;
-    const PreviewItem item = activityPreviewItem(
-        *controls.state, ActivityContext{std::move(attributes), std::move(state.value()), controls.stale}, shown,
-        environment, servedRenderOptions(environment.now));
+    const PreviewItem item =
+        activityPreviewItem(*controls.state, std::move(context), environment, servedRenderOptions(environment.now));
     std::string frames;
     for (const std::string& frame : item.frames) frames += frame;
     return framesResponse(frames);
@@ -233,7 +234,7 @@ PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParame
     std::variant<GalleryControls, PreviewResponse> asked = controlsOf(query);
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
     // Only a file the preview was started with, by its name: never a path from the request.
-    const std::optional<std::string> file = namedStateFile(source, std::get<GalleryControls>(asked));
+    const std::optional<std::string> file = namedStateFile(source, std::get<GalleryControls>(asked).state.value_or(""));
     if (!file) return plainTextResponse(403, "save: only the state files this preview was started with can be saved\n");
     const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
     if (!state) return plainTextResponse(422, "save: the state does not decode: " + state.error().description() + "\n");

@@ -7,9 +7,9 @@
 
 namespace tarnwell::host {
 
-std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls) {
+std::optional<std::string> namedStateFile(const PreviewSource& source, std::string_view name) {
     for (const std::string& file : source.stateFiles) {
-        if (controls.state && std::filesystem::path(file).filename().string() == *controls.state) return file;
+        if (std::filesystem::path(file).filename().string() == name) return file;
     }
     return std::nullopt;
 }
@@ -24,7 +24,7 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
     if (const std::string* problem = std::get_if<std::string>(&asked)) return plainTextResponse(400, *problem);
     if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
     if (controls.locale) environment.localeIdentifier = *controls.locale;
-    if (controls.state && !namedStateFile(source, controls)) {
+    if (controls.state && !namedStateFile(source, *controls.state)) {
         return plainTextResponse(400, "state: no state file of this preview is named " + *controls.state + "\n");
     }
     // The accent and snapshot the page asks for live in a container of the request's own.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace tarnwell::host {
@@ -30,7 +31,7 @@ struct RequestWorld {
 std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls,
                                                          std::optional<std::string> snapshot = std::nullopt);
 
-// The state file of the preview that the controls name, by its name.
-std::optional<std::string> namedStateFile(const PreviewSource& source, const GalleryControls& controls);
+// The state file of the preview named `name`: its file name, never a path.
+std::optional<std::string> namedStateFile(const PreviewSource& source, std::string_view name);
 
 }  // namespace tarnwell::host

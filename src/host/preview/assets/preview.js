@@ -536,15 +536,14 @@
     }
   }
 
-  const paneText = (boxes, kind) => boxes.find((box) => box.dataset.document === kind)?.querySelector("textarea").value;
-
   // A state's row: its state and, once edited, its attributes, drawn together.
   function rowPanes(item) {
     const boxes = [...item.querySelectorAll(":scope > .editor")];
     if (boxes.length === 0) return;
     const name = item.querySelector(".label").textContent;
+    const area = (kind) => item.querySelector(`:scope > .editor[data-document=${kind}] textarea`);
     // The attributes come from the host on one line and go back to no file: shown spread out.
-    const attributesArea = boxes.find((box) => box.dataset.document === "attributes")?.querySelector("textarea");
+    const attributesArea = area("attributes");
     if (attributesArea) {
       try { attributesArea.value = JSON.stringify(JSON.parse(attributesArea.value), null, 2); } catch { /* shown as it came */ }
       attributesArea.rows = attributesArea.value.split("\n").length + 1;
@@ -552,10 +551,11 @@
     panes({
       boxes,
       renderAddress: () => routeAddress("render", name),
-      content: () => {
-        const attributes = boxes.find((box) => box.dataset.document === "attributes" && box.dataset.edited !== undefined);
-        return { state: paneText(boxes, "state"), attributes: attributes?.querySelector("textarea").value };
-      },
+      content: () => ({
+        state: area("state").value,
+        // Once edited, the attributes are drawn as they stand; until then, as the controls make them.
+        attributes: attributesArea?.closest(".editor").dataset.edited !== undefined ? attributesArea.value : undefined,
+      }),
       shown: (html) => {
         const parts = document.createElement("template");
         parts.innerHTML = html;
