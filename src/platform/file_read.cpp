@@ -66,8 +66,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit) {
     char buffer[64];
     if (limit >= sizeof buffer) return readWholeFile(path);
-    struct stat status {};
-    const FileDescriptor file{openRegularFile(path.c_str(), status)};
+    // Three system calls: open, read, close. The file's kind is not asked first: a folder fails at
+    // the read, and anything else that stands in for the file gives what one read without waiting
+    // finds there, so a FIFO never makes the caller wait.
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) return std::nullopt;
     // One byte more than the limit, so that a longer file shows itself in the same read. A regular
     // file gives less than asked only at its end.

@@ -15,8 +15,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 inline constexpr std::size_t wholeFileSlack = 64;
 
 // All bytes of a regular file that holds at most `limit` bytes (at most 63), or none when it is
-// missing, unreadable, not a regular file or longer: what `readWholeFile` gives for such a file,
-// with one read into a small buffer.
+// missing, unreadable, a folder or longer: what `readWholeFile` gives for such a file, with three
+// system calls. Unlike `readWholeFile` it does not ask what kind of file it opened: a FIFO or a
+// device in its place gives what one read finds there without waiting (often nothing), and a
+// larger limit falls back to `readWholeFile`.
 std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit);
 
 }  // namespace tarnwell::platform

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarnwell::platform {
 namespace {
@@ -62,13 +64,31 @@ TEST(FileRead, ASmallFileIsReadWholeUpToItsLimit) {
 TEST(FileRead, ASmallReadFailsWhereAWholeReadFails) {
     testing::TemporaryFolder folder;
     std::filesystem::create_directories(folder.path() / "folder");
-    ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
     folder.write("file", "x");
-    for (const std::filesystem::path& path :
-         {folder.path() / "missing", folder.path() / "folder", folder.path() / "fifo", folder.path() / "file" / "below",
-          std::filesystem::path("/dev/null"), std::filesystem::path("/dev/zero"), std::filesystem::path()}) {
+    for (const std::filesystem::path& path : {folder.path() / "missing", folder.path() / "folder",
+                                              folder.path() / "file" / "below", std::filesystem::path()}) {
         EXPECT_FALSE(readSmallFile(path, 5)) << path;
     }
+    EXPECT_FALSE(readSmallFile("/dev/zero", 5)) << "more bytes than the limit";
+}
+
+// A small read does not ask what it opened, so a special file gives whatever one read finds.
+TEST(FileRead, ASmallReadOfASpecialFileTakesWhatIsThereWithoutWaiting) {
+    testing::TemporaryFolder folder;
+    const std::filesystem::path fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(readSmallFile(fifo, 5), "") << "no writer: the end at once";
+    EXPECT_EQ(readSmallFile("/dev/null", 5), "");
+
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int writer = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    EXPECT_FALSE(readSmallFile(fifo, 5)) << "a writer that has written nothing yet: no wait";
+    ASSERT_EQ(::write(writer, "pink", 4), 4);
+    EXPECT_EQ(readSmallFile(fifo, 5), "pink");
+    ::close(writer);
+    ::close(reader);
 }
 
 }  // namespace
