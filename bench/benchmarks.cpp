@@ -299,12 +299,23 @@ const std::string& stateLines() {
     return lines;
 }
 
+// Standard input that reads a text where it lies, as a pipe hands bytes over without a copy of
+// the whole input.
+class TextInput : public std::streambuf {
+public:
+    explicit TextInput(const std::string& text) {
+        char* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
+};
+
 // `validate state --jsonl -` over the lines: decode each and print its answer.
 void validateLines(benchmark::State& state) {
     std::ostringstream out;
     std::ostringstream err;
     for (auto _ : state) {
-        std::istringstream in(stateLines());
+        TextInput text(stateLines());
+        std::istream in(&text);
         out.str("");
         const char* const argv[] = {"tarnwell-widget", "validate", "state", "--jsonl", "-"};
         benchmark::DoNotOptimize(host::run(5, argv, {in, out, err}));

@@ -2,6 +2,7 @@
 #include "host/cli/command_table.hpp"
 #include "host/cli/enum_choice.hpp"
 #include "host/phone/input.hpp"
+#include "host/phone/input_lines.hpp"
 #include "model/activity_codec.hpp"
 #include "model/command_codec.hpp"
 #include "today/today_snapshot_codec.hpp"
@@ -22,11 +23,11 @@ struct ValidateArguments {
 };
 
 // The decode error of one document of a kind, or none when it decodes.
-using Check = std::optional<platform::DecodeError> (*)(std::string_view json);
+using Check = std::optional<platform::DecodeError> (*)(const platform::json::DocumentText& json);
 
 template <class Record>
-std::optional<platform::DecodeError> decodeError(std::string_view json) {
-    auto result = decode<Record>(json);
+std::optional<platform::DecodeError> decodeError(const platform::json::DocumentText& json) {
+    auto result = platform::json::decodeDocument<Record>(json, read<Record>);
     if (result) return std::nullopt;
     return result.error();
 }
@@ -64,7 +65,7 @@ bool isBlank(std::string_view line) {
 int validateFile(Check check, const std::string& file, Streams streams) {
     const HostResult<std::string> json = readInput(file, streams.in);
     if (!json) return reportError(json.error(), streams.err);
-    if (const std::optional<platform::DecodeError> error = check(*json)) {
+    if (const std::optional<platform::DecodeError> error = check({*json})) {
         streams.err << error->description() << '\n';
         return exitNoResult;
     }
@@ -82,33 +83,28 @@ int validateFiles(Check check, const std::vector<std::string>& files, Streams st
             anyFailed = true;
             continue;
         }
-        anyFailed |= answer(streams.out, file, check(*json));
+        anyFailed |= answer(streams.out, file, check({*json}));
     }
     return anyFailed ? exitNoResult : exitSuccess;
 }
 
-// One document per line, "N: ok" or "N: KEY.PATH: reason"; a damaged line fails only itself. The
-// answers go out in blocks rather than a stream insertion per line.
+// One document per line, "N: ok" or "N: KEY.PATH: reason"; a damaged line fails only itself. Each
+// line is decoded where it lies, and the answers go out in blocks rather than a stream insertion
+// per line.
 int validateLines(Check check, const std::string& file, Streams streams) {
-    const HostResult<std::string> text = readInput(file, streams.in);
-    if (!text) return reportError(text.error(), streams.err);
-    const std::string_view all = *text;
     constexpr std::size_t block = 64 << 10;
     std::string answers;
     answers.reserve(block + 256);
     bool anyFailed = false;
     std::size_t number = 0;
-    for (std::size_t start = 0; start < all.size();) {
-        const std::size_t end = std::min(all.find('\n', start), all.size());
-        const std::string_view line = all.substr(start, end - start);
-        start = end + 1;
+    const HostResult<std::size_t> lines = forEachInputLine(file, streams.in, [&](InputLine line) {
         ++number;
         // Blank lines hold no document; they only count.
-        if (isBlank(line)) continue;
+        if (isBlank(line.text)) return;
         char digits[24];
         const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
         answers.append(digits, static_cast<std::size_t>(digitsEnd - digits)).append(": ");
-        if (const std::optional<platform::DecodeError> error = check(line)) {
+        if (const std::optional<platform::DecodeError> error = check({line.text, line.roomAfter})) {
             answers.append(error->description()).append("\n");
             anyFailed = true;
         } else {
@@ -118,8 +114,9 @@ int validateLines(Check check, const std::string& file, Streams streams) {
             streams.out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
             answers.clear();
         }
-    }
+    });
     streams.out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+    if (!lines) return reportError(lines.error(), streams.err);
     return anyFailed ? exitNoResult : exitSuccess;
 }
 

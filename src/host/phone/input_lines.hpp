@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/phone/host_result.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tarnwell::host {
+
+// One line of an input, without its line feed, and how many bytes after its end may be read where
+// it lies (for a parser that reads a block past the end).
+struct InputLine {
+    std::string_view text;
+    std::size_t roomAfter = 0;
+};
+
+// Hands every line of FILE to `each` in order ("-" reads `standardInput`); a last line without a
+// line feed is a line too. Standard input is read in blocks and each line handed on as soon as it
+// is whole, so memory holds a block and the longest line, never the whole input. FILE is refused as
+// `readInput` refuses it. Gives the number of lines; when standard input fails part way, the lines
+// of the blocks read before the failure have been handed on.
+HostResult<std::size_t> forEachInputLine(const std::string& file, std::istream& standardInput,
+                                         const std::function<void(InputLine)>& each);
+
+}  // namespace tarnwell::host
