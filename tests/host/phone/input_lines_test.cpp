@@ -38,8 +38,8 @@ Lines standardInputLines(const std::string& text) {
 // Lines that cross the blocks of standard input, one longer than any block, and a last line without
 // a line feed come out whole and in order, from standard input as from a file.
 TEST(InputLines, EveryLineWholeAcrossBlocks) {
-    const std::vector<std::string> expected{"first", "", std::string(300 << 10, 'a'), std::string(1500 << 10, 'b'),
-                                            " \r", "last without a feed"};
+    const std::vector<std::string> expected{
+        "first", "", std::string(300 << 10, 'a'), std::string(1500 << 10, 'b'), " \r", "last without a feed"};
     std::string text;
     for (const std::string& line : expected) text += line + "\n";
     text.pop_back();
@@ -63,11 +63,7 @@ TEST(InputLines, EmptyInputsAndFinalFeeds) {
         std::string text;
         std::vector<std::string> lines;
     } cases[] = {
-        {"", {}},
-        {"\n", {""}},
-        {"a\n", {"a"}},
-        {"a", {"a"}},
-        {"a\n\n", {"a", ""}},
+        {"", {}}, {"\n", {""}}, {"a\n", {"a"}}, {"a", {"a"}}, {"a\n\n", {"a", ""}},
     };
     for (const auto& c : cases) {
         const Lines lines = standardInputLines(c.text);
@@ -80,7 +76,9 @@ TEST(InputLines, EmptyInputsAndFinalFeeds) {
 // then the error.
 class FailingAfter : public std::streambuf {
 public:
-    explicit FailingAfter(std::string text) : text_(std::move(text)) { setg(text_.data(), text_.data(), text_.data() + text_.size()); }
+    explicit FailingAfter(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
 
 protected:
     int_type underflow() override { throw std::runtime_error("device gone"); }
