@@ -93,6 +93,10 @@ public:
             text(parent, content);
             return;
         }
+        // libxml2 indents the children of an element that holds no text, and the indentation would
+        // read back as part of a text made of placeholders alone ("%@"): a text child, even an
+        // empty one, keeps the element as written.
+        xmlAddChild(parent, xmlNewDocTextLen(document_.get(), xml(""), 0));
         std::size_t at = 0;
         for (const platform::FormatPlaceholder& placeholder : *placeholders) {
             text(parent, content.substr(at, placeholder.offset - at));

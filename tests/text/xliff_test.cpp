@@ -15,6 +15,7 @@ Translation sample() {
                              {"captured.then", "Then %@", std::nullopt, std::nullopt},
                              {"captured.weighted", "%@ %@ × %lld", "%3$lld × %1$@ %2$@", "Weight <&> reps."},
                              {"percent", "100%% & <more>", "100%%", std::nullopt},
+                             {"captured.alone", "%@", "%1$@%2$@", std::nullopt},
                          }},
                         {"Localizable.strings", std::nullopt, {{"Rest", "Rest", "Pause", "Label"}}}}};
 }
@@ -47,6 +48,13 @@ TEST(Xliff, MarksPlaceholdersAndPairsThemByArgument) {
         std::string::npos)
         << text;
     EXPECT_NE(text.find(R"(<source>100%% &amp; &lt;more&gt;</source>)"), std::string::npos);
+    // Placeholders alone are written without indentation, which would read back as text.
+    EXPECT_NE(text.find(R"(<source><ph id="1" ctype="x-text">%@</ph></source>)"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find(
+            R"(<target state="translated"><ph id="1" ctype="x-text">%1$@</ph><ph id="2" ctype="x-text">%2$@</ph></target>)"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find(R"(<note>Weight &lt;&amp;&gt; reps.</note>)"), std::string::npos);
     // An untranslated unit has no target.
     const std::size_t then = text.find(R"(id="captured.then")");
