@@ -17,10 +17,15 @@ namespace tarnwell {
 template <class Record>
 Record read(platform::json::ObjectReader& reader);
 
-// Decodes a whole document: the record, or the first member that broke the rules.
+// Decodes a whole document: the record, or the first member that broke the rules. A text with room
+// after it (`DocumentText`) is parsed where it lies.
+template <class Record>
+platform::DecodeResult<Record> decode(const platform::json::DocumentText& json) {
+    return platform::json::decodeDocument<Record>(json, read<Record>);
+}
 template <class Record>
 platform::DecodeResult<Record> decode(std::string_view json) {
-    return platform::json::decodeDocument<Record>(json, read<Record>);
+    return decode<Record>(platform::json::DocumentText{json});
 }
 
 // The same for a text that is given up to the decoder, such as a whole file read by

@@ -135,8 +135,10 @@ TEST(TodaySnapshotCodec, WholeNumbersBeyondSixtyFourBitsReadAsDatesFailCountsAnd
 TEST(TodaySnapshotCodec, OneBadDayDiscardsEveryDay) {
     const std::string good = fileWithDay();
     std::string twoDays = good;
-    twoDays.insert(twoDays.find("]}"),
-                   "," + good.substr(good.find("{\"date\""), good.find("}]") - good.find("{\"date\"") + 1));
+    // Appended piece by piece: `"," + text` meets GCC 12's false -Wrestrict (bug 105329).
+    std::string secondDay = ",";
+    secondDay += good.substr(good.find("{\"date\""), good.find("}]") - good.find("{\"date\"") + 1);
+    twoDays.insert(twoDays.find("]}"), secondDay);
     ASSERT_TRUE(decode<TodayWidgetSnapshot>(twoDays));
     const std::string secondBad =
         replaced(twoDays, R"("photo":"chalk","weekDone":1,"weekTotal":3}])", R"("photo":"chalk","weekDone":1}])");

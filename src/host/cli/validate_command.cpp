@@ -27,7 +27,7 @@ using Check = std::optional<platform::DecodeError> (*)(const platform::json::Doc
 
 template <class Record>
 std::optional<platform::DecodeError> decodeError(const platform::json::DocumentText& json) {
-    auto result = platform::json::decodeDocument<Record>(json, read<Record>);
+    auto result = decode<Record>(json);
     if (result) return std::nullopt;
     return result.error();
 }
