@@ -2,6 +2,7 @@
 
 #include "fuzz_check.hpp"
 #include "model/record_codec.hpp"
+#include "platform/json_fields.hpp"
 
 #include <concepts>
 #include <functional>
@@ -11,9 +12,6 @@
 
 namespace tarnwell::fuzz {
 
-// A document that decodes encodes, and its encoding decodes to an equal record with an equal hash
-// and the same encoding. A record without equality is compared by its encodings alone. Returns
-// the decoded record, if any.
 // The document with a member that no record knows, holding a whole number beyond 64 bits, put
 // first in its top-level object; none when the document does not begin with a non-empty object.
 inline std::optional<std::string> withBigUnknownMember(std::string_view json) {
@@ -26,9 +24,15 @@ inline std::optional<std::string> withBigUnknownMember(std::string_view json) {
     return widened;
 }
 
+// Checking a document gives decoding's answer. A document that decodes encodes, and its encoding
+// decodes to an equal record with an equal hash and the same encoding. A record without equality
+// is compared by its encodings alone. Returns the decoded record, if any.
 template <class Record>
 std::optional<Record> requireRoundTrip(std::string_view json) {
     auto decoded = decode<Record>(json);
+    const std::optional<platform::DecodeError> checked = platform::json::checkDocument<Record>({json});
+    require(checked.has_value() != decoded.ok(), "checking a document answers as decoding it");
+    require(decoded.ok() || checked == decoded.error(), "and names the same failure");
     if (const std::optional<std::string> widened = withBigUnknownMember(json)) {
         const auto again = decode<Record>(*widened);
         require(again.ok() == decoded.ok(), "a big number under an unknown key changes nothing");

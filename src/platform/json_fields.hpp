@@ -6,10 +6,12 @@
 
 #include "platform/date.hpp"
 #include "platform/identifier.hpp"
+#include "platform/json_check.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/json_schema.hpp"
 #include "platform/raw_value.hpp"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -55,7 +57,21 @@ Record readObject(ObjectReader& reader);
 template <JSONObjectRecord Record>
 void describeObject(SchemaWriter& schema);
 
+// The rules of Record's members, for `checkDocument`.
+template <JSONObjectRecord Record>
+struct RulesOf;
+
 namespace detail {
+
+// The raw values of E alone, for a rule that a text must be one of them.
+template <class E>
+struct RawValueTexts {
+    static constexpr auto texts = [] {
+        std::array<std::string_view, RawValueTable<E>::entries.size()> texts{};
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = RawValueTable<E>::entries[i].second;
+        return texts;
+    }();
+};
 
 template <class T>
 struct Optional : std::false_type {
@@ -92,6 +108,9 @@ struct Member {
     }
 
     static void describe(SchemaWriter& schema) { Form::describe(schema, !required); }
+
+    // What the member must hold, for checking a document without reading it (`checkDocument`).
+    constexpr MemberRule rule() const { return Form::rule(key, required); }
 };
 
 // A member read in the form of its type.
@@ -108,6 +127,9 @@ constexpr auto memberAs(std::string_view key, Field Record::*field) {
 
 template <>
 struct ValueForm<std::string> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::text, .required = required};
+    }
     static std::string read(ObjectReader& r, std::string_view key) { return r.text(key); }
     static std::optional<std::string> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalText(key);
@@ -119,6 +141,9 @@ struct ValueForm<std::string> {
 
 template <>
 struct ValueForm<double> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::number, .required = required};
+    }
     static double read(ObjectReader& r, std::string_view key) { return r.number(key); }
     static std::optional<double> readOptional(ObjectReader& r, std::string_view key) { return r.optionalNumber(key); }
     static void describe(SchemaWriter& schema, bool nullable) {
@@ -128,6 +153,9 @@ struct ValueForm<double> {
 
 template <>
 struct ValueForm<std::int64_t> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::integer, .required = required};
+    }
     static std::int64_t read(ObjectReader& r, std::string_view key) { return r.integer(key); }
     static std::optional<std::int64_t> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalInteger(key);
@@ -144,6 +172,9 @@ struct ValueForm<std::int64_t> {
 
 template <>
 struct ValueForm<bool> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::boolean, .required = required};
+    }
     static bool read(ObjectReader& r, std::string_view key) { return r.boolean(key); }
     static std::optional<bool> readOptional(ObjectReader& r, std::string_view key) { return r.optionalBoolean(key); }
     static void describe(SchemaWriter& schema, bool nullable) {
@@ -153,6 +184,9 @@ struct ValueForm<bool> {
 
 template <>
 struct ValueForm<Identifier> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::identifier, .required = required};
+    }
     static Identifier read(ObjectReader& r, std::string_view key) { return r.identifier(key); }
     static std::optional<Identifier> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalIdentifier(key);
@@ -172,6 +206,9 @@ struct ValueForm<Identifier> {
 // Seconds since 2001-01-01T00:00:00Z.
 template <>
 struct ValueForm<Date> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::number, .required = required};
+    }
     static Date read(ObjectReader& r, std::string_view key) { return r.date(key); }
     static std::optional<Date> readOptional(ObjectReader& r, std::string_view key) { return r.optionalDate(key); }
     static void describe(SchemaWriter& schema, bool nullable) {
@@ -184,6 +221,12 @@ struct ValueForm<Date> {
 template <class E>
 requires std::is_enum_v<E>
 struct ValueForm<E> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key,
+                .kind = MemberRule::Kind::oneOf,
+                .required = required,
+                .texts = detail::RawValueTexts<E>::texts};
+    }
     static E read(ObjectReader& r, std::string_view key) { return r.rawValue<E>(key); }
     static std::optional<E> readOptional(ObjectReader& r, std::string_view key) { return r.optionalRawValue<E>(key); }
     static void describe(SchemaWriter& schema, bool nullable) {
@@ -197,6 +240,9 @@ struct ValueForm<E> {
 
 template <JSONObjectRecord Record>
 struct ValueForm<Record> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::object, .required = required, .record = &RulesOf<Record>::rules};
+    }
     static Record read(ObjectReader& r, std::string_view key) { return r.object<Record>(key, readObject<Record>); }
     static std::optional<Record> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalObject<Record>(key, readObject<Record>);
@@ -209,6 +255,9 @@ struct ValueForm<Record> {
 // A required array whose elements are objects of one record.
 template <JSONObjectRecord Record>
 struct ValueForm<std::vector<Record>> {
+    static constexpr MemberRule rule(std::string_view key, bool required) {
+        return {.key = key, .kind = MemberRule::Kind::objects, .required = required, .record = &RulesOf<Record>::rules};
+    }
     static std::vector<Record> read(ObjectReader& r, std::string_view key) {
         return r.objects<Record>(key, readObject<Record>);
     }
@@ -227,6 +276,22 @@ Record readObject(ObjectReader& reader) {
     Record record;
     std::apply([&](const auto&... members) { (members.read(reader, record), ...); }, ObjectMembers<Record>::members);
     return record;
+}
+
+template <JSONObjectRecord Record>
+struct RulesOf {
+    static constexpr auto members =
+        std::apply([](const auto&... listed) { return std::array<MemberRule, sizeof...(listed)>{listed.rule()...}; },
+                   ObjectMembers<Record>::members);
+    static_assert(members.size() <= RecordRules::largest);
+    static constexpr RecordRules rules = RecordRules::of(members);
+};
+
+// Whether a document decodes as Record, and if not its first failure, exactly as decoding it with
+// `readObject<Record>` would report it; faster, since no record is made.
+template <JSONObjectRecord Record>
+std::optional<DecodeError> checkDocument(const DocumentText& text) {
+    return checkDocument(text, RulesOf<Record>::rules);
 }
 
 // The members of an object schema for Record, without the braces: its title, "type": "object",

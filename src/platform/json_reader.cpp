@@ -1,6 +1,7 @@
 #include "platform/json_reader.hpp"
 
 #include "platform/json_big_integers.hpp"
+#include "platform/json_dom.hpp"
 
 #include <simdjson.h>
 
@@ -59,9 +60,6 @@ struct ObjectReader::Node {
 
 namespace {
 
-// Doubles in [-2^63, 2^63) convert to int64 without overflow.
-constexpr double twoToThe63 = 9223372036854775808.0;
-
 enum class Lookup { found, missing, null };
 
 }  // namespace
@@ -78,23 +76,6 @@ struct Access {
         return ObjectReader::Node{object, reader.node_->minimumMayBeRounded};
     }
 };
-
-namespace {
-
-std::optional<double> asNumber(const simdjson::dom::element& element) {
-    switch (element.type()) {
-    case simdjson::dom::element_type::INT64:
-        return static_cast<double>(element.get_int64().value_unsafe());
-    case simdjson::dom::element_type::UINT64:
-        return static_cast<double>(element.get_uint64().value_unsafe());
-    case simdjson::dom::element_type::DOUBLE:
-        return element.get_double().value_unsafe();
-    default:
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 void ObjectReader::appendPath(std::string& path) const {
     if (parent_ == nullptr) return;
@@ -136,63 +117,13 @@ static std::optional<T> readMember(ObjectReader& reader, std::string_view key, b
 namespace {
 
 std::optional<std::string> convertText(const simdjson::dom::element& element, DecodeReason& reason) {
-    if (!element.is_string()) {
-        reason = DecodeReason::expectedString;
-        return std::nullopt;
-    }
-    return std::string(element.get_string().value_unsafe());
-}
-
-std::optional<double> convertNumber(const simdjson::dom::element& element, DecodeReason& reason) {
-    std::optional<double> value = asNumber(element);
-    if (!value) reason = DecodeReason::expectedNumber;
-    return value;
-}
-
-// `minimumMayBeRounded`: the double -2^63 may stand for a whole number below the range.
-std::optional<std::int64_t> convertInteger(const simdjson::dom::element& element, DecodeReason& reason,
-                                           bool minimumMayBeRounded) {
-    switch (element.type()) {
-    case simdjson::dom::element_type::INT64:
-        return element.get_int64().value_unsafe();
-    case simdjson::dom::element_type::UINT64:
-        break;  // only above the signed range
-    case simdjson::dom::element_type::DOUBLE: {
-        const double value = element.get_double().value_unsafe();
-        const bool inRange = minimumMayBeRounded ? value > -twoToThe63 : value >= -twoToThe63;
-        if (std::isfinite(value) && std::trunc(value) == value && inRange && value < twoToThe63) {
-            return static_cast<std::int64_t>(value);
-        }
-        break;
-    }
-    default:
-        reason = DecodeReason::expectedNumber;
-        return std::nullopt;
-    }
-    reason = DecodeReason::notWholeNumber;
-    return std::nullopt;
-}
-
-std::optional<bool> convertBoolean(const simdjson::dom::element& element, DecodeReason& reason) {
-    if (!element.is_bool()) {
-        reason = DecodeReason::expectedBoolean;
-        return std::nullopt;
-    }
-    return element.get_bool().value_unsafe();
-}
-
-std::optional<Identifier> convertIdentifier(const simdjson::dom::element& element, DecodeReason& reason) {
-    if (!element.is_string()) {
-        reason = DecodeReason::expectedString;
-        return std::nullopt;
-    }
-    std::optional<Identifier> value = Identifier::parse(element.get_string().value_unsafe());
-    if (!value) reason = DecodeReason::notIdentifier;
-    return value;
+    const std::optional<std::string_view> text = textOf(element, reason);
+    if (!text) return std::nullopt;
+    return std::string(*text);
 }
 
 std::optional<Date> convertDate(const simdjson::dom::element& element, DecodeReason& reason) {
-    const std::optional<double> seconds = convertNumber(element, reason);
+    const std::optional<double> seconds = numberOf(element, reason);
     if (!seconds) return std::nullopt;
     return Date{*seconds};
 }
@@ -206,15 +137,15 @@ std::optional<std::string> ObjectReader::optionalText(std::string_view key) {
     return readMember<std::string>(*this, key, false, convertText);
 }
 double ObjectReader::number(std::string_view key) {
-    return readMember<double>(*this, key, true, convertNumber).value_or(0);
+    return readMember<double>(*this, key, true, numberOf).value_or(0);
 }
 std::optional<double> ObjectReader::optionalNumber(std::string_view key) {
-    return readMember<double>(*this, key, false, convertNumber);
+    return readMember<double>(*this, key, false, numberOf);
 }
 static auto integerConversion(const ObjectReader& reader) {
     return
         [rounded = Access::minimumMayBeRounded(reader)](const simdjson::dom::element& element, DecodeReason& reason) {
-            return convertInteger(element, reason, rounded);
+            return integerOf(element, reason, rounded);
         };
 }
 std::int64_t ObjectReader::integer(std::string_view key) {
@@ -224,16 +155,16 @@ std::optional<std::int64_t> ObjectReader::optionalInteger(std::string_view key) 
     return readMember<std::int64_t>(*this, key, false, integerConversion(*this));
 }
 bool ObjectReader::boolean(std::string_view key) {
-    return readMember<bool>(*this, key, true, convertBoolean).value_or(false);
+    return readMember<bool>(*this, key, true, booleanOf).value_or(false);
 }
 std::optional<bool> ObjectReader::optionalBoolean(std::string_view key) {
-    return readMember<bool>(*this, key, false, convertBoolean);
+    return readMember<bool>(*this, key, false, booleanOf);
 }
 Identifier ObjectReader::identifier(std::string_view key) {
-    return readMember<Identifier>(*this, key, true, convertIdentifier).value_or(Identifier{});
+    return readMember<Identifier>(*this, key, true, identifierOf).value_or(Identifier{});
 }
 std::optional<Identifier> ObjectReader::optionalIdentifier(std::string_view key) {
-    return readMember<Identifier>(*this, key, false, convertIdentifier);
+    return readMember<Identifier>(*this, key, false, identifierOf);
 }
 Date ObjectReader::date(std::string_view key) {
     return readMember<Date>(*this, key, true, convertDate).value_or(Date{});
@@ -291,7 +222,7 @@ void ObjectReader::visitArray(std::string_view key, Visit visit) {
     }
 }
 
-std::optional<DecodeError> readDocument(DocumentText text, void (*visit)(void*, ObjectReader&), void* context) {
+std::optional<DecodeError> withRootObject(DocumentText text, UseRoot use, void* context) {
     const std::string_view bytes = text.bytes;
     // One parser per thread keeps its buffers between documents: allocating them afresh faults in
     // their pages again at every request. The buffers grow to the largest document read and stay
@@ -327,11 +258,25 @@ std::optional<DecodeError> readDocument(DocumentText text, void (*visit)(void*, 
     if (parsed != simdjson::SUCCESS) return DecodeError{"", DecodeReason::notJSON};
     if (text.consumed != nullptr) std::string().swap(*text.consumed);
     if (!root.is_object()) return DecodeError{"", DecodeReason::expectedObject};
-    const ObjectReader::Node node(root.get_object().value_unsafe(), respelled && respelled->roundsOntoSignedMinimum);
-    std::optional<DecodeError> error;
-    ObjectReader reader(node, error);
-    visit(context, reader);
-    return error;
+    return use(context, root.get_object().value_unsafe(), respelled && respelled->roundsOntoSignedMinimum);
+}
+
+std::optional<DecodeError> readDocument(DocumentText text, void (*visit)(void*, ObjectReader&), void* context) {
+    struct Visit {
+        void (*visit)(void*, ObjectReader&);
+        void* context;
+    } reading{visit, context};
+    return withRootObject(
+        text,
+        [](void* c, simdjson::dom::object root, bool minimumMayBeRounded) {
+            const Visit& reading = *static_cast<const Visit*>(c);
+            const ObjectReader::Node node(root, minimumMayBeRounded);
+            std::optional<DecodeError> error;
+            ObjectReader reader(node, error);
+            reading.visit(reading.context, reader);
+            return error;
+        },
+        &reading);
 }
 
 }  // namespace tarnwell::platform::json

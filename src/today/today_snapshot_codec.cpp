@@ -46,12 +46,16 @@ void TodaySnapshotForms::Colour::describe(platform::json::SchemaWriter& schema, 
 std::optional<platform::URL> TodaySnapshotForms::Link::readOptional(ObjectReader& r, std::string_view key) {
     std::optional<std::string> text = r.optionalText(key);
     if (!text) return std::nullopt;
-    // The empty text, or anything that is not a URI reference, is no link.
-    if (text->empty() || !platform::URLComponents::parse(*text)) {
+    if (!accepts(*text)) {
         r.fail(key, platform::DecodeReason::notURL);
         return std::nullopt;
     }
     return platform::URL{std::move(*text)};
+}
+
+bool TodaySnapshotForms::Link::accepts(std::string_view text) {
+    // The empty text, or anything that is not a URI reference, is no link.
+    return !text.empty() && platform::URLComponents::parse(text).has_value();
 }
 
 void TodaySnapshotForms::Link::describe(platform::json::SchemaWriter& schema, bool nullable) {

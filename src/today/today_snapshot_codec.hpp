@@ -9,6 +9,7 @@
 #include "today/today_snapshot.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -20,16 +21,35 @@ struct TodaySnapshotForms {
     // A date written as seconds since the Unix epoch.
     struct UnixDate {
         static platform::Date read(platform::json::ObjectReader& reader, std::string_view key);
+        static constexpr platform::json::MemberRule rule(std::string_view key, bool required) {
+            return {.key = key, .kind = platform::json::MemberRule::Kind::number, .required = required};
+        }
         static void describe(platform::json::SchemaWriter& schema, bool nullable);
     };
     // A colour: a whole number from 0 to 4294967295, 0xRRGGBB in its low 24 bits.
     struct Colour {
         static std::optional<std::uint32_t> readOptional(platform::json::ObjectReader& reader, std::string_view key);
+        static constexpr platform::json::MemberRule rule(std::string_view key, bool required) {
+            return {.key = key,
+                    .kind = platform::json::MemberRule::Kind::integer,
+                    .required = required,
+                    .least = 0,
+                    .most = std::numeric_limits<std::uint32_t>::max()};
+        }
         static void describe(platform::json::SchemaWriter& schema, bool nullable);
     };
     // A link: a text that is a URI reference, not empty.
     struct Link {
         static std::optional<platform::URL> readOptional(platform::json::ObjectReader& reader, std::string_view key);
+        // Not empty, and a URI reference.
+        static bool accepts(std::string_view text);
+        static constexpr platform::json::MemberRule rule(std::string_view key, bool required) {
+            return {.key = key,
+                    .kind = platform::json::MemberRule::Kind::text,
+                    .required = required,
+                    .accepts = accepts,
+                    .refusal = platform::DecodeReason::notURL};
+        }
         static void describe(platform::json::SchemaWriter& schema, bool nullable);
     };
 };

@@ -25,25 +25,21 @@ struct ValidateArguments {
 // The decode error of one document of a kind, or none when it decodes.
 using Check = std::optional<platform::DecodeError> (*)(const platform::json::DocumentText& json);
 
-template <class Record>
-std::optional<platform::DecodeError> decodeError(const platform::json::DocumentText& json) {
-    auto result = decode<Record>(json);
-    if (result) return std::nullopt;
-    return result.error();
-}
-
+// Every document's decoder reads its record's members by their list (`readObject`), so checking a
+// document against the same list fails exactly where decoding it would, without making the record.
 Check checkFor(contracts::ContractDocument kind) {
+    using platform::json::checkDocument;
     switch (kind) {
     case contracts::ContractDocument::state:
-        return decodeError<WorkoutActivityState>;
+        return checkDocument<WorkoutActivityState>;
     case contracts::ContractDocument::attributes:
-        return decodeError<NativeWorkoutActivityAttributes>;
+        return checkDocument<NativeWorkoutActivityAttributes>;
     case contracts::ContractDocument::command:
-        return decodeError<WorkoutActivityCommand>;
+        return checkDocument<WorkoutActivityCommand>;
     case contracts::ContractDocument::snapshot:
-        return decodeError<TodayWidgetSnapshot>;
+        return checkDocument<TodayWidgetSnapshot>;
     }
-    return decodeError<WorkoutActivityState>;
+    return checkDocument<WorkoutActivityState>;
 }
 
 // One line of a batch's answer: "NAME: ok" or "NAME: KEY.PATH: reason". Whether it failed.
