@@ -284,6 +284,16 @@ struct RulesOf {
         std::apply([](const auto&... listed) { return std::array<MemberRule, sizeof...(listed)>{listed.rule()...}; },
                    ObjectMembers<Record>::members);
     static_assert(members.size() <= RecordRules::largest);
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                for (std::size_t j = i + 1; j < members.size(); ++j) {
+                    if (members[i].key == members[j].key) return false;
+                }
+            }
+            return true;
+        }(),
+        "each key is listed once: a check finds a key's member by the key alone");
     static constexpr RecordRules rules = RecordRules::of(members);
 };
 
