@@ -1,8 +1,9 @@
 #pragma once
 
 // A record's JSON object as one list of members, in the order the decoder reads them. The decoder
-// walks the list to read a record and the schema writer walks it to describe one, so a member added
-// to the list is read and described alike.
+// walks the list to read a record, the schema writer to describe one, and the checker to check a
+// document without reading it (as a table of rules), so a member added to the list is read,
+// described and checked alike.
 
 #include "platform/date.hpp"
 #include "platform/identifier.hpp"
