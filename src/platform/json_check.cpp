@@ -5,7 +5,6 @@
 #include <simdjson.h>
 
 #include <bit>
-#include <cstring>
 #include <string>
 
 namespace tarnwell::platform::json {
@@ -18,37 +17,6 @@ struct Failure {
     std::string below;
     DecodeReason reason = DecodeReason::notJSON;
 };
-
-std::uint64_t load8(const char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-std::uint32_t load4(const char* bytes) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// Whether two keys are the same, compared a word at a time without a call: keys are short.
-bool sameKey(std::string_view a, std::string_view b) {
-    const std::size_t size = a.size();
-    if (size != b.size()) return false;
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            if (load8(a.data() + i) != load8(b.data() + i)) return false;
-        }
-        return load8(a.data() + size - 8) == load8(b.data() + size - 8);
-    }
-    if (size >= 4) {
-        return load4(a.data()) == load4(b.data()) && load4(a.data() + size - 4) == load4(b.data() + size - 4);
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
 
 class Checker {
 public:
@@ -91,9 +59,9 @@ private:
     // The member named `key`, looked for first where a document written in the rules' order holds
     // it; the list's size when none is.
     static std::size_t find(std::span<const MemberRule> members, std::string_view key, std::size_t expected) {
-        if (expected < members.size() && sameKey(members[expected].key, key)) return expected;
+        if (expected < members.size() && members[expected].key == key) return expected;
         for (std::size_t i = 0; i < members.size(); ++i) {
-            if (sameKey(members[i].key, key)) return i;
+            if (members[i].key == key) return i;
         }
         return members.size();
     }
@@ -128,8 +96,6 @@ private:
         case MemberRule::Kind::identifier:
             ok = identifierOf(value, reason).has_value();
             break;
-        case MemberRule::Kind::oneOf:
-            return oneOf(rule.texts, value);
         case MemberRule::Kind::object:
             if (!value.is_object()) return Failure{"", DecodeReason::expectedObject};
             return below(object(value.get_object().value_unsafe(), *rule.record), "");
@@ -138,16 +104,6 @@ private:
         }
         if (ok) return std::nullopt;
         return Failure{"", reason};
-    }
-
-    static std::optional<Failure> oneOf(std::span<const std::string_view> texts, const simdjson::dom::element& value) {
-        DecodeReason reason = DecodeReason::notJSON;
-        const std::optional<std::string_view> text = textOf(value, reason);
-        if (!text) return Failure{"", reason};
-        for (const std::string_view allowed : texts) {
-            if (allowed == *text) return std::nullopt;
-        }
-        return Failure{"", DecodeReason::unknownValue};
     }
 
     std::optional<Failure> elements(const simdjson::dom::element& value, const RecordRules& rules) const {
@@ -190,13 +146,12 @@ private:
 }  // namespace
 
 std::optional<DecodeError> checkDocument(const DocumentText& text, const RecordRules& rules) {
-    RecordRules rulesOfRoot = rules;
     return withRootObject(
         text,
-        [](void* context, simdjson::dom::object root, bool minimumMayBeRounded) {
+        [](const void* context, simdjson::dom::object root, bool minimumMayBeRounded) {
             return Checker(minimumMayBeRounded).object(root, *static_cast<const RecordRules*>(context));
         },
-        &rulesOfRoot);
+        &rules);
 }
 
 }  // namespace tarnwell::platform::json

@@ -22,19 +22,18 @@ struct MemberRule {
         integer,  // whole, in the signed 64-bit range
         boolean,
         identifier,  // a UUID text
-        oneOf,       // a text among `texts`
         object,      // an object of `record`
         objects,     // an array whose elements are objects of `record`
     };
     std::string_view key;
     Kind kind = Kind::text;
     bool required = true;
-    std::span<const std::string_view> texts = {};
     const RecordRules* record = nullptr;
     // An integer outside these bounds is out of range.
     std::int64_t least = std::numeric_limits<std::int64_t>::min();
     std::int64_t most = std::numeric_limits<std::int64_t>::max();
-    // A text that this does not accept fails with `refusal`.
+    // A text that this does not accept (not one of an enumeration's raw values, say) fails with
+    // `refusal`.
     bool (*accepts)(std::string_view text) = nullptr;
     DecodeReason refusal = DecodeReason::notJSON;
 };

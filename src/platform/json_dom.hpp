@@ -20,8 +20,9 @@ namespace tarnwell::platform::json {
 // returns the document's first failure. Returns that, or why the text is not such a document.
 // `minimumMayBeRounded`: the document held a whole number below the signed range that reads as
 // the double -2^63.
-using UseRoot = std::optional<DecodeError> (*)(void* context, simdjson::dom::object root, bool minimumMayBeRounded);
-std::optional<DecodeError> withRootObject(DocumentText text, UseRoot use, void* context);
+using UseRoot = std::optional<DecodeError> (*)(const void* context, simdjson::dom::object root,
+                                               bool minimumMayBeRounded);
+std::optional<DecodeError> withRootObject(DocumentText text, UseRoot use, const void* context);
 
 // Each rule gives the value or sets why there is none.
 

@@ -64,16 +64,6 @@ struct RulesOf;
 
 namespace detail {
 
-// The raw values of E alone, for a rule that a text must be one of them.
-template <class E>
-struct RawValueTexts {
-    static constexpr auto texts = [] {
-        std::array<std::string_view, RawValueTable<E>::entries.size()> texts{};
-        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = RawValueTable<E>::entries[i].second;
-        return texts;
-    }();
-};
-
 template <class T>
 struct Optional : std::false_type {
     using Value = T;
@@ -222,11 +212,13 @@ struct ValueForm<Date> {
 template <class E>
 requires std::is_enum_v<E>
 struct ValueForm<E> {
+    static bool isRawValue(std::string_view text) { return fromRawValue<E>(text).has_value(); }
     static constexpr MemberRule rule(std::string_view key, bool required) {
         return {.key = key,
-                .kind = MemberRule::Kind::oneOf,
+                .kind = MemberRule::Kind::text,
                 .required = required,
-                .texts = detail::RawValueTexts<E>::texts};
+                .accepts = isRawValue,
+                .refusal = DecodeReason::unknownValue};
     }
     static E read(ObjectReader& r, std::string_view key) { return r.rawValue<E>(key); }
     static std::optional<E> readOptional(ObjectReader& r, std::string_view key) { return r.optionalRawValue<E>(key); }

@@ -222,7 +222,7 @@ void ObjectReader::visitArray(std::string_view key, Visit visit) {
     }
 }
 
-std::optional<DecodeError> withRootObject(DocumentText text, UseRoot use, void* context) {
+std::optional<DecodeError> withRootObject(DocumentText text, UseRoot use, const void* context) {
     const std::string_view bytes = text.bytes;
     // One parser per thread keeps its buffers between documents: allocating them afresh faults in
     // their pages again at every request. The buffers grow to the largest document read and stay
@@ -268,7 +268,7 @@ std::optional<DecodeError> readDocument(DocumentText text, void (*visit)(void*, 
     } reading{visit, context};
     return withRootObject(
         text,
-        [](void* c, simdjson::dom::object root, bool minimumMayBeRounded) {
+        [](const void* c, simdjson::dom::object root, bool minimumMayBeRounded) {
             const Visit& reading = *static_cast<const Visit*>(c);
             const ObjectReader::Node node(root, minimumMayBeRounded);
             std::optional<DecodeError> error;
