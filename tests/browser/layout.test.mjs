@@ -8,14 +8,14 @@
 
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFile } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { checkLayout, rules } from "./layout-rules.mjs";
+import { checkLayout, layoutSignature, rules } from "./layout-rules.mjs";
 
 const require = createRequire(path.join(process.env.BROWSER_MODULES ?? ".", "package.json"));
 const { chromium } = require("playwright-core");
@@ -98,17 +98,20 @@ after(async () => {
 });
 
 test("every text and frame of every case keeps the layout rules", async () => {
-  const failuresByRule = Object.fromEntries(rules.map((rule) => [rule, 0]));
+  const failuresByRule = Object.fromEntries([...rules, "errors"].map((rule) => [rule, 0]));
   const failures = [];
   let elements = 0;
   let pages = 0;
   const page = await browser.newPage({ viewport: { width: widths[0], height: 900 } });
+  // Errors count from the moment a case's page starts to load, and once: with the first width.
   const errors = [];
   page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
   const rendered = cases.map((each, index) => render(each, path.join(folder, `case-${index}.html`)));
   for (const [index, each] of cases.entries()) {
     const file = await rendered[index];
     await page.setViewportSize({ width: widths[0], height: 900 });
+    errors.length = 0;
     await page.goto(`file://${file}`, { waitUntil: "load" });
     await page.evaluate(() => document.fonts.ready);
     for (const width of widths) {
@@ -117,15 +120,15 @@ test("every text and frame of every case keeps the layout rules", async () => {
         await page.setViewportSize({ width, height: 900 });
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
       }
-      errors.length = 0;
       const result = await page.evaluate(checkLayout);
       pages++;
       elements += result.elements;
-      for (const failure of [...result.failures, ...errors.map((e) => ({ rule: "page", presentation: "", text: e }))]) {
+      const raised = errors.splice(0).map((e) => ({ rule: "errors", presentation: "", text: e }));
+      for (const failure of [...result.failures, ...raised]) {
         failuresByRule[failure.rule]++;
         failures.push(`${each.name} at ${width} px, ${failure.presentation}: ${failure.rule}: "${failure.text}" ${failure.detail ?? ""}`);
       }
-      if (result.failures.length > 0 || errors.length > 0) {
+      if (result.failures.length > 0 || raised.length > 0) {
         await page.screenshot({ path: path.join(artifacts, `${each.slug}-${width}.png`), fullPage: true });
       }
     }
@@ -134,8 +137,72 @@ test("every text and frame of every case keeps the layout rules", async () => {
   const table = [
     `layout checks: ${cases.length} cases, ${pages} pages, ${elements} elements checked`,
     "rule     failures",
-    ...rules.map((rule) => `${rule.padEnd(8)} ${String(failuresByRule[rule]).padStart(8)}`),
+    ...Object.entries(failuresByRule).map(([rule, count]) => `${rule.padEnd(8)} ${String(count).padStart(8)}`),
   ].join("\n");
   console.log(table);
   assert.deepEqual(failures, [], `${table}\n${failures.join("\n")}`);
+});
+
+// The served gallery, whose address is printed on its standard output once it listens.
+async function startGallery(args) {
+  const server = spawn(host, args, { stdio: ["ignore", "pipe", "inherit"] });
+  const address = await new Promise((resolve, reject) => {
+    let printed = "";
+    const timer = setTimeout(() => reject(new Error(`the preview printed no address: ${printed}`)), 20000);
+    server.stdout.on("data", (chunk) => {
+      printed += chunk;
+      const found = printed.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) { clearTimeout(timer); resolve(found[0]); }
+    });
+    server.on("exit", () => { clearTimeout(timer); reject(new Error(`the preview ended: ${printed}`)); });
+  });
+  return { server, address };
+}
+
+// An entry looks the same however it was reached: picked in the strip after another was shown,
+// or opened by its address. Each Today entry of both containers, at both widths.
+test("every Today entry is drawn the same when picked in the strip and when opened by its address", async () => {
+  const differences = [];
+  let compared = 0;
+  for (const containers of ["examples/containers", "examples/containers-long-names"]) {
+    const { server, address } = await startGallery(["--containers", path.join(root, containers), "--time-zone", "UTC",
+      "--locale", "en_GB", "--now", "2026-01-04T08:00:00Z", "preview", "--port", "0",
+      path.join(root, "examples/states/rest-between-sets.json")]);
+    try {
+      for (const width of widths) {
+        const page = await browser.newPage({ viewport: { width, height: 900 } });
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(String(error)));
+        const settled = () => page.evaluate(() => document.fonts.ready.then(() =>
+          new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)))));
+        await page.goto(address, { waitUntil: "load" });
+        await settled();
+        const entries = await page.locator("#today .strip button").evaluateAll((buttons) => buttons.map((b) => b.dataset.item));
+        assert.ok(entries.length > 1, `${containers}: the strip shows ${entries.length} entries`);
+        const picked = {};
+        for (const entry of entries) {
+          await page.locator(`#today .strip button[data-item="${entry}"]`).click();
+          await settled();
+          picked[entry] = await page.evaluate(layoutSignature, "#today .item:not([hidden])");
+        }
+        for (const entry of entries) {
+          await page.goto("about:blank");
+          await page.goto(`${address}#${entry}`, { waitUntil: "load" });
+          await settled();
+          const opened = await page.evaluate(layoutSignature, "#today .item:not([hidden])");
+          compared++;
+          assert.ok(opened.length > 0, `${containers} ${entry}: nothing shown`);
+          if (JSON.stringify(opened) !== JSON.stringify(picked[entry])) {
+            differences.push(`${containers} ${entry} at ${width} px: picked ${JSON.stringify(picked[entry])}\n  opened ${JSON.stringify(opened)}`);
+          }
+        }
+        assert.deepEqual(errors, [], `${containers} at ${width} px: errors on the page`);
+        await page.close();
+      }
+    } finally {
+      server.kill("SIGTERM");
+    }
+  }
+  console.log(`entries: ${compared} Today entries compared, ${differences.length} drawn differently`);
+  assert.deepEqual(differences, []);
 });

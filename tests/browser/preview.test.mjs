@@ -124,11 +124,9 @@ test("the medium Today card shows its title", async () => {
     .screenshot({ path: path.join(artifacts, "today-small.png") });
 });
 
-const liveActivityPending = "the Live Activity views are not in this build yet";
-
-test("the rest countdown runs down", async (t) => {
+test("the rest countdown runs down", async () => {
   const lockScreen = page.locator('[data-presentation="lock-screen"]').first();
-  if (await lockScreen.count() === 0) return t.skip(liveActivityPending);
+  assert.equal(await page.locator('[data-presentation="lock-screen"]').count(), 1, "the gallery shows the state's lock screen");
   const countdown = lockScreen.getByRole("timer", { name: "Rest remaining" });
   const seconds = async () => {
     const [minutes, rest] = (await countdown.innerText()).trim().split(":").map(Number);
@@ -141,9 +139,9 @@ test("the rest countdown runs down", async (t) => {
   await lockScreen.screenshot({ path: path.join(artifacts, "lock-screen.png") });
 });
 
-test("a tap on Skip shows the extension's answer", async (t) => {
+test("a tap on Skip shows the extension's answer", async () => {
   const lockScreen = page.locator('[data-presentation="lock-screen"]').first();
-  if (await lockScreen.count() === 0) return t.skip(liveActivityPending);
+  assert.equal(await page.locator('[data-presentation="lock-screen"]').count(), 1, "the gallery shows the state's lock screen");
   await lockScreen.getByRole("button", { name: "Skip rest" }).click();
   const answer = page.locator(".item", { has: lockScreen }).locator(".answer");
   await answer.waitFor({ state: "visible" });
@@ -151,9 +149,9 @@ test("a tap on Skip shows the extension's answer", async (t) => {
   await page.locator(".item", { has: lockScreen }).screenshot({ path: path.join(artifacts, "skip-answer.png") });
 });
 
-test("Download PNG saves the picture of a presentation", async (t) => {
+test("Download PNG saves the picture of a presentation", async () => {
   const item = page.locator(".item", { has: page.locator('[data-presentation="lock-screen"]') }).first();
-  if (await item.count() === 0) return t.skip(liveActivityPending);
+  assert.equal(await item.count(), 1, "the gallery shows the state's row");
   const [download] = await Promise.all([
     page.waitForEvent("download", { timeout: 90000 }),
     item.locator(".pictures").getByRole("link", { name: "lock screen" }).click(),

@@ -5,7 +5,7 @@
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/temporary_folder.hpp"
 #include "host/preview/preview_server.hpp"
-#include "host/preview/rest_moment.hpp"
+#include "host/preview/shown_moment.hpp"
 
 #include <pthread.h>
 #include <signal.h>

@@ -11,7 +11,9 @@
 #include "host/preview/preview_page.hpp"
 #include "host/preview/preview_picture.hpp"
 #include "host/preview/render_options.hpp"
+#include "host/preview/shown_moment.hpp"
 #include "host/preview/today_preview.hpp"
+#include "today/today_provider.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,14 @@ int writePicture(const PreviewPage& page, const PageArguments& arguments, Stream
     return exitSuccess;
 }
 
+// Without a moment of the user's, the page shows the moment its content is best seen at, and says so.
+void drawAt(const std::optional<ShownMoment>& moment, const HostOptions& options, platform::Environment& environment,
+            std::ostream& err) {
+    if (options.now || !moment) return;
+    environment.now = moment->date;
+    err << "drawn at " << isoDateText(moment->date) << ", " << moment->why << "; pass --now to choose\n";
+}
+
 int writePage(const PreviewPage& page, const PageArguments& arguments, Streams streams) {
     if (arguments.format == "png") return writePicture(page, arguments, streams);
     return writeOutput(arguments.output, previewPageHTML(page), streams);
@@ -59,8 +69,9 @@ int renderActivity(const ActivityArguments& arguments, const PageArguments& page
     const HostResult<ActivityContext> context =
         readActivityContext(arguments.stateFile, arguments.attributesFile, arguments.stale, streams.in);
     if (!context) return reportError(context.error(), streams.err);
-    const HostResult<platform::Environment> environment = makeEnvironment(options);
+    HostResult<platform::Environment> environment = makeEnvironment(options);
     if (!environment) return reportError(environment.error(), streams.err);
+    drawAt(stateMoment(context->state), options, *environment, streams.err);
     const bool all = arguments.presentation == ActivityPresentation::all;
     PreviewPage result;
     result.title = "Live Activity";
@@ -81,8 +92,10 @@ int renderActivity(const ActivityArguments& arguments, const PageArguments& page
 
 int renderToday(const RenderTodayArguments& arguments, const PageArguments& page, const HostOptions& options,
                 Streams streams) {
-    const HostResult<platform::Environment> environment = makeEnvironment(options);
+    HostResult<platform::Environment> environment = makeEnvironment(options);
     if (!environment) return reportError(environment.error(), streams.err);
+    drawAt(snapshotMoment(loadSnapshot(*environment), environment->now, environment->calendar), options, *environment,
+           streams.err);
     const std::string request(platform::rawValue(arguments.request));
     const std::string family = arguments.family == platform::WidgetFamily::systemSmall ? "small" : "medium";
     PreviewPage result;
@@ -92,8 +105,8 @@ int renderToday(const RenderTodayArguments& arguments, const PageArguments& page
     result.fonts = FontSource::embedded;
     PreviewSection section;
     section.title = "Today widget: " + request + ", " + family;
-    section.items = todayPreviewItems(todayEntries(arguments.request, arguments.preview, *environment),
-                                      {arguments.family}, *environment, standaloneRenderOptions(*environment));
+    section.items = todayPreviewItems(arguments.request, arguments.preview, {arguments.family}, *environment,
+                                      standaloneRenderOptions(*environment));
     result.sections.push_back(std::move(section));
     return writePage(result, page, streams);
 }

@@ -108,8 +108,10 @@ std::string widgetFrame(platform::WidgetFamily family, const ui::Element& view, 
         "background:" +
         (settings.containerBackground ? cssColour(*settings.containerBackground) : std::string("rgb(28,28,30)")) + ";";
     const bool accented = options.renderingMode == WidgetRenderingMode::accented;
-    return framed(std::string(name) + "-widget", caption, accented ? "widget accented" : "widget", background,
-                  widgetSize(family), settings.widgetURL, renderHTML(view, options));
+    return framed(std::string(name) + "-widget",
+                  std::string(caption) + (options.redacted ? ", placeholder (drawn redacted)" : ""),
+                  std::string(accented ? "widget accented" : "widget") + (options.redacted ? " redacted" : ""),
+                  background, widgetSize(family), settings.widgetURL, renderHTML(view, options));
 }
 
 std::string lockScreenFrame(const ui::Element& view, const HTMLRenderOptions& options) {

@@ -23,6 +23,8 @@ struct HTMLRenderOptions {
     // advances them from there.
     platform::Date now;
     WidgetRenderingMode renderingMode = WidgetRenderingMode::fullColor;
+    // The widget host draws a placeholder entry redacted: its texts and images as grey shapes.
+    bool redacted = false;
     // The address of a bundle image by name ("TodayPhoto"), for `<img src>`; none draws no image.
     std::function<std::string(std::string_view name)> imageAddress;
     // The host's answer to a button's intent, for a page that cannot ask the host (a standalone

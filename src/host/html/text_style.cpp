@@ -38,6 +38,10 @@ std::string_view fontWeight(Font::Weight w) {
     return "400";
 }
 
+double fontSize(const Font& font) {
+    return usable(font.size) ? std::max(font.size, 0.0) : 17;
+}
+
 }  // namespace
 
 TextEnvironment applied(TextEnvironment environment, const Modifier& modifier) {
@@ -85,8 +89,7 @@ std::string fontStyle(const TextEnvironment& environment) {
     std::string style =
         condensed ? "font-family:var(--condensed-font);font-weight:700;"
                   : "font-family:var(--system-font);font-weight:" + std::string(fontWeight(font.weight)) + ";";
-    const double size = usable(font.size) ? std::max(font.size, 0.0) : 17;
-    style += "font-size:" + px(size) + ";";
+    style += "font-size:" + px(fontSize(font)) + ";";
     if (usable(environment.tracking) && environment.tracking != 0) {
         style += "letter-spacing:" + px(environment.tracking) + ";";
     }
@@ -123,6 +126,8 @@ Box styledText(std::string classes, std::string_view content, const TextEnvironm
     if (shrinks) {
         if (lines < 1) box.style += "overflow:hidden;";
         box.attributes += attribute("data-min-scale", cssNumber(factor));
+        // The size the page's layout pass shrinks from, kept for those who check its result.
+        box.attributes += attribute("data-font-size", cssNumber(fontSize(environment.font)));
     }
     if (environment.locale) box.attributes += attribute("lang", *environment.locale);
     box.truncates = wrapping == TextWrapping::betweenWords || lines >= 1 || shrinks;

@@ -66,8 +66,7 @@ std::variant<PictureAsked, PreviewResponse> todayAsked(const std::map<std::strin
     PictureAsked asked;
     HTMLRenderOptions options = standaloneRenderOptions(environment);
     options.renderingMode = rendering;
-    for (PreviewItem& item :
-         todayPreviewItems(todayEntries(*request, false, environment), {widgetFamily}, environment, options)) {
+    for (PreviewItem& item : todayPreviewItems(*request, false, {widgetFamily}, environment, options)) {
         asked.frames.insert(asked.frames.end(), item.frames.begin(), item.frames.end());
     }
     asked.fileName = todayPictureFileName(query.at("today"), family);

@@ -73,15 +73,14 @@ PreviewSection todayGallerySection(const platform::Environment& environment, con
     const char* const anchors[] = {"today-placeholder", "today-snapshot", "today-gallery-snapshot"};
     for (std::size_t index = 0; index < std::size(others); ++index) {
         const auto [asked, preview] = others[index];
-        for (PreviewItem& item :
-             todayPreviewItems(todayEntries(asked, preview, environment), request.families, environment, options)) {
+        for (PreviewItem& item : todayPreviewItems(asked, preview, request.families, environment, options)) {
             item.label = std::string(labels[index]) + ": " + item.label;
             item.anchor = anchors[index];
             section.items.push_back(std::move(item));
         }
     }
-    std::vector<PreviewItem> timeline = todayPreviewItems(todayEntries(TodayRequest::timeline, false, environment),
-                                                          request.families, environment, options);
+    std::vector<PreviewItem> timeline =
+        todayPreviewItems(TodayRequest::timeline, false, request.families, environment, options);
     for (std::size_t index = 0; index < timeline.size(); ++index) {
         timeline[index].anchor = "today-" + std::to_string(index);
         section.items.push_back(std::move(timeline[index]));

@@ -6,12 +6,13 @@
 
 namespace tarnwell::host {
 
-std::vector<PreviewItem> todayPreviewItems(const std::vector<TodayEntry>& entries,
+std::vector<PreviewItem> todayPreviewItems(TodayRequest request, bool preview,
                                            const std::vector<platform::WidgetFamily>& families,
-                                           const platform::Environment& environment, const HTMLRenderOptions& options) {
+                                           const platform::Environment& environment, HTMLRenderOptions options) {
     const TodayWidget widget;
+    options.redacted = request == TodayRequest::placeholder;
     std::vector<PreviewItem> items;
-    for (const TodayEntry& entry : entries) {
+    for (const TodayEntry& entry : todayEntries(request, preview, environment)) {
         PreviewItem item;
         item.label = "From " + dateLabel(entry.date, environment.calendar) + (entry.day ? "" : ", no planned day");
         for (const platform::WidgetFamily family : families) {

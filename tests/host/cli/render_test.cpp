@@ -61,6 +61,52 @@ TEST(RenderCommand, ActivityPresentationsWithTheirButtonsAnswered) {
     EXPECT_NE(broken.err.find("broken.json: "), std::string::npos) << broken.err;
 }
 
+// Without --now a page shows its content when it is best seen, and says which moment it drew.
+TEST(RenderCommand, WithoutAMomentDrawsWhereTheContentIsAndSaysSo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string said;
+        std::string drawn;
+    };
+    const std::string states = testing::sourcePath("examples/states").string();
+    const Case cases[] = {
+        {{"render", "activity", "--state", states + "/rest-between-sets.json"},
+         "drawn at 2025-01-31T07:27:25Z, during the rest; pass --now to choose\n",
+         R"(data-now="760001245")"},
+        {{"render", "activity", "--state", states + "/set-without-rest.json"},
+         "drawn at 2025-01-31T07:16:40Z, ten minutes into the workout; pass --now to choose\n",
+         R"(data-now="760000600")"},
+        {{"--containers", exampleContainers, "render", "today", "timeline"},
+         "drawn at 2026-01-04T08:00:00Z, at 08:00 on the snapshot's first planned day; pass --now to choose\n",
+         "Lower body"},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::string> arguments = {"--time-zone", "UTC"};
+        arguments.insert(arguments.end(), each.arguments.begin(), each.arguments.end());
+        const auto outcome = runHost(arguments);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, each.said);
+        EXPECT_NE(outcome.out.find(each.drawn), std::string::npos) << each.drawn;
+    }
+    // A moment of the user's is drawn as given, without a word.
+    const auto given =
+        runHost({"--now", "760001250", "render", "activity", "--state", states + "/rest-between-sets.json"});
+    EXPECT_EQ(given.err, "");
+    EXPECT_NE(given.out.find(R"(data-now="760001250")"), std::string::npos);
+}
+
+TEST(RenderCommand, APlaceholderIsDrawnRedactedAndSaysSo) {
+    const auto placeholder = runHost({"--containers", exampleContainers, "--now", "2026-01-05T10:00:00Z", "render",
+                                      "today", "placeholder", "--family", "small"});
+    ASSERT_EQ(placeholder.status, 0) << placeholder.err;
+    EXPECT_NE(placeholder.out.find("Small widget, placeholder (drawn redacted)"), std::string::npos);
+    EXPECT_NE(placeholder.out.find(R"(class="device widget redacted")"), std::string::npos);
+    const auto snapshot = runHost({"--containers", exampleContainers, "--now", "2026-01-05T10:00:00Z", "render",
+                                   "today", "snapshot", "--family", "small"});
+    EXPECT_EQ(snapshot.out.find(R"(class="device widget redacted")"), std::string::npos);
+    EXPECT_EQ(snapshot.out.find("(drawn redacted)"), std::string::npos);
+}
+
 TEST(RenderCommand, WritesToStandardOutputAndRefusesWhatItCannotDo) {
     const auto toOutput = runHost({"--containers", exampleContainers, "render", "today", "placeholder"});
     EXPECT_EQ(toOutput.status, 0) << toOutput.err;

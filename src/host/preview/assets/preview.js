@@ -73,7 +73,12 @@
 
   // The layout pass: what CSS alone cannot say of the toolkit's text and stack layout
   // (docs/layout.md). It starts from the renderer's styles each time, so its result depends only on
-  // the fonts in use when it last ran, never on the order in which they arrived.
+  // the fonts in use when it last ran, never on the order in which they arrived. It lays out only
+  // the presentations that are shown: a hidden one has no width to measure, and is laid out when it
+  // is shown. Every length is measured in fractions of a pixel (rectangles, never the integer
+  // scroll and client sizes); "fits" allows the layout's own unit, a 64th of a pixel.
+  const layoutUnit = 1 / 64;
+  const upToUnit = (length) => Math.ceil(length / layoutUnit - 1e-6) * layoutUnit;
   const pixels = (value) => {
     const number = parseFloat(value);
     return Number.isFinite(number) ? number : 0;
@@ -82,10 +87,35 @@
     const factor = Number(text.dataset.minScale);
     return factor > 0 && factor < 1 ? factor : 1;
   };
+  const shown = (element) => element.getClientRects().length > 0;
   const renderedMinWidth = new WeakMap();
   const renderedMaxWidth = new WeakMap();
   const leastWidth = new WeakMap();
   const renderedFontSize = new WeakMap();
+
+  // The width inside a box's paddings and borders.
+  function contentWidth(box) {
+    const style = getComputedStyle(box);
+    return box.getBoundingClientRect().width - pixels(style.paddingLeft) - pixels(style.paddingRight) -
+      pixels(style.borderLeftWidth) - pixels(style.borderRightWidth);
+  }
+
+  // The lines of a list of rectangles: runs whose tops lie within half a run's height are one line,
+  // which reaches from the leftmost run to the rightmost.
+  function lineExtents(rectangles) {
+    const lines = [];
+    for (const r of [...rectangles].filter((each) => each.width > 0).sort((a, b) => a.top - b.top)) {
+      const last = lines[lines.length - 1];
+      if (last && r.top - last.top < Math.max(r.height, 1) / 2) {
+        last.left = Math.min(last.left, r.left);
+        last.right = Math.max(last.right, r.right);
+        last.bottom = Math.max(last.bottom, r.bottom);
+      } else {
+        lines.push({ top: r.top, bottom: r.bottom, left: r.left, right: r.right });
+      }
+    }
+    return lines;
+  }
 
   // The width of characters start..end of a text's content at its current size, over all its lines.
   function textWidth(text, start, end) {
@@ -94,11 +124,19 @@
     const range = document.createRange();
     range.setStart(node, start);
     range.setEnd(node, end);
-    let width = 0;
-    for (const rectangle of range.getClientRects()) width += rectangle.width;
+    return lineExtents(range.getClientRects()).reduce((sum, line) => sum + line.right - line.left, 0);
+  }
+  // The width of a text on one line at its current size: measured on a hidden copy beside it, since
+  // a text cut with an ellipsis reports only what it shows.
+  function idealWidth(text) {
+    const copy = text.cloneNode(true);
+    copy.style.cssText += ";position:absolute;visibility:hidden;white-space:pre;width:max-content;" +
+      "min-width:0;max-width:none;display:block;-webkit-line-clamp:none;";
+    text.parentElement.append(copy);
+    const width = copy.getBoundingClientRect().width;
+    copy.remove();
     return width;
   }
-  const idealWidth = (text) => textWidth(text, 0, text.textContent.length);
   function widestWord(text) {
     let widest = 0;
     // Lines break at spaces and after hyphens.
@@ -107,6 +145,8 @@
     }
     return widest;
   }
+  const keepsOneLine = (text) =>
+    text.classList.contains("timer") || text.classList.contains("keeps-width") || text.dataset.lineLimit === "1";
 
   // The least width a text takes: a timer its ideal width; a text with digits of equal width its
   // ideal width at its least scale; a text with a line limit nothing, since it is cut at the end;
@@ -147,7 +187,7 @@
       if (ownWidth !== null) least = ownWidth;
     }
     least = Math.max(least, pixels(renderedMinWidth.get(box)));
-    if (least > 0) box.style.minWidth = `${Math.ceil(least * 100) / 100}px`;
+    if (least > 0) box.style.minWidth = `${upToUnit(least)}px`;
     leastWidth.set(box, least);
     return least;
   }
@@ -158,8 +198,7 @@
   function capGivingWay(row) {
     const style = getComputedStyle(row);
     const children = [...row.children].filter((child) => getComputedStyle(child).position !== "absolute");
-    const room = row.clientWidth - pixels(style.paddingLeft) - pixels(style.paddingRight) -
-      pixels(style.columnGap) * Math.max(children.length - 1, 0);
+    const room = contentWidth(row) - pixels(style.columnGap) * Math.max(children.length - 1, 0);
     const leastOfAll = children.reduce((sum, child) => sum + (leastWidth.get(child) ?? 0), 0);
     for (const child of children) {
       const childStyle = getComputedStyle(child);
@@ -168,26 +207,28 @@
       const cap = Math.max(room - (leastOfAll - own), own);
       const rendered = renderedMaxWidth.get(child);
       const bound = rendered && rendered.endsWith("px") ? Math.min(cap, pixels(rendered)) : cap;
-      child.style.maxWidth = `${Math.floor(bound * 100) / 100}px`;
+      child.style.maxWidth = `${upToUnit(bound)}px`;
     }
   }
 
   // Whether a text takes more room than it has: wider than its box on one line, more lines than
   // its limit, or a word broken. (A glyph reaching past its line's height is not more room.)
   function overflows(text) {
-    if (text.scrollWidth > text.clientWidth + 0.5) return true;
-    if (text.classList.contains("keeps-width") || text.dataset.lineLimit === "1") return false;
+    const room = contentWidth(text) + layoutUnit;
+    if (keepsOneLine(text)) return idealWidth(text) > room;
+    if (widestWord(text) > room) return true;
     const lineHeight = pixels(getComputedStyle(text).lineHeight);
-    if (text.scrollHeight > text.clientHeight + lineHeight / 2) return true;
-    // The layout's own unit is a 64th of a pixel: a word within that of the width may break.
-    return widestWord(text) > text.getBoundingClientRect().width - 1 / 32;
+    return text.scrollHeight > text.clientHeight + lineHeight / 2;
   }
 
-  // A text with a minimum scale factor shrinks, down to that factor, until it fits; only then is it cut.
+  // A text with a minimum scale factor shrinks, down to that factor, until it fits; only then is it
+  // cut, at exactly that factor.
   function fit(text) {
     const factor = minimumScale(text);
     const base = pixels(renderedFontSize.get(text));
     if (factor === 1 || !(base > 0) || !overflows(text)) return;
+    text.style.fontSize = `${base * factor}px`;
+    if (overflows(text)) return;
     let fits = factor;
     let tooBig = 1;
     for (let step = 0; step < 12; step++) {
@@ -214,63 +255,115 @@
     return { left, top, right, bottom };
   }
 
-  // Whether the frame cuts something it draws: a text, an image, a shape or a control whose
-  // visible part reaches past the frame.
-  function drawsPast(device) {
+  // How far the boxes reach past each edge of the frame, as much as is seen of them.
+  function reachPast(device, boxes) {
     const frame = device.getBoundingClientRect();
-    for (const element of device.querySelectorAll("*")) {
-      if (element instanceof SVGElement && element.tagName !== "svg") continue;
-      if (element.childElementCount > 0 && !element.classList.contains("text")) continue;
+    const past = { top: 0, bottom: 0, left: 0, right: 0 };
+    for (const element of boxes) {
       const box = visibleBox(element, device);
-      if (box.right - box.left < 0.5 || box.bottom - box.top < 0.5) continue;
-      if (box.left < frame.left - 0.5 || box.right > frame.right + 0.5 ||
-          box.top < frame.top - 0.5 || box.bottom > frame.bottom + 0.5) return true;
+      if (box.right - box.left < layoutUnit || box.bottom - box.top < layoutUnit) continue;
+      past.top = Math.max(past.top, frame.top - box.top);
+      past.bottom = Math.max(past.bottom, box.bottom - frame.bottom);
+      past.left = Math.max(past.left, frame.left - box.left);
+      past.right = Math.max(past.right, box.right - frame.right);
     }
-    return false;
+    return past;
   }
+  // What a frame draws: texts, images, shapes and controls.
+  const drawn = (device) => [...device.querySelectorAll("*")].filter((element) =>
+    !(element instanceof SVGElement && element.tagName !== "svg") &&
+    (element.childElementCount === 0 || element.classList.contains("text")) && !element.closest(".redaction"));
+  const inFlow = (device) => [...device.children].filter((child) => getComputedStyle(child).position !== "absolute");
+
+  const points = (length) => `${Math.round(length * 10) / 10} pt`;
 
   // A presentation larger than the phone allows (taller than its maximum height, or drawing past
-  // its frame) is cut there, as the phone cuts it: the frame is marked and the note under it says so.
+  // its frame) is cut there, as the phone cuts it: the frame is marked, each edge that cuts is
+  // drawn, and the note under it says by how much and where.
   function markClipped(device) {
-    let clipped = false;
+    const content = reachPast(device, inFlow(device));
+    const seen = reachPast(device, drawn(device));
+    const past = Object.fromEntries(Object.keys(content).map((edge) => [edge, Math.max(content[edge], seen[edge])]));
+    const cut = Object.fromEntries(Object.entries(past).map(([edge, length]) => [edge, length > layoutUnit]));
+    let taller = 0;
     if (device.dataset.maxHeight !== undefined) {
       const kept = device.style.maxHeight;
       device.style.maxHeight = "none";
       const natural = device.getBoundingClientRect().height;
       device.style.maxHeight = kept;
       device.dataset.naturalHeight = String(Math.round(natural * 10) / 10);
-      clipped = natural > Number(device.dataset.maxHeight) + 0.5;
+      taller = natural - Number(device.dataset.maxHeight);
     }
-    clipped = clipped || drawsPast(device);
+    const clipped = taller > layoutUnit || Object.values(cut).some(Boolean);
     device.classList.toggle("clipped", clipped);
+    for (const edge of Object.keys(cut)) device.classList.toggle(`cut-${edge}`, cut[edge]);
     const note = device.closest(".frame")?.querySelector(".overflow-note");
-    if (note) note.hidden = !clipped;
+    if (!note) return;
+    note.hidden = !clipped;
+    if (!clipped) return;
+    const where = Object.keys(cut).filter((edge) => cut[edge]).map((edge) => `${points(past[edge])} at the ${edge}`);
+    const emptyOnly = Object.values(seen).every((length) => length <= layoutUnit) ? ", where it draws nothing" : "";
+    const cuts = where.length > 0 ? `the phone cuts ${where.join(" and ")}${emptyOnly}`
+      : "it reaches into the frame's padding, and nothing is cut";
+    note.textContent = taller > layoutUnit
+      ? `Taller than ${device.dataset.maxHeight} pt by ${points(taller)}: ${cuts}.`
+      : `Larger than its frame: ${cuts}.`;
+  }
+
+  // A placeholder as the widget host draws it: each line of text a rounded bar of its size in the
+  // text's colour, faint, with no glyph drawn (the stylesheet hides them and greys the images).
+  function redact(device) {
+    device.querySelector(":scope > .redaction")?.remove();
+    if (!device.classList.contains("redacted")) return;
+    const layer = document.createElement("div");
+    layer.className = "redaction";
+    layer.setAttribute("aria-hidden", "true");
+    const origin = device.getBoundingClientRect();
+    for (const text of device.querySelectorAll(".text")) {
+      const node = text.firstChild;
+      if (!node || node.nodeType !== Node.TEXT_NODE) continue;
+      const range = document.createRange();
+      range.selectNodeContents(text);
+      const visible = visibleBox(text, device);
+      for (const line of lineExtents(range.getClientRects())) {
+        const bar = document.createElement("div");
+        const left = Math.max(line.left, visible.left);
+        const right = Math.min(line.right, visible.right);
+        if (right - left < layoutUnit || line.top >= visible.bottom || line.bottom <= visible.top) continue;
+        bar.style.cssText = `left:${left - origin.left}px;top:${line.top - origin.top}px;` +
+          `width:${right - left}px;height:${line.bottom - line.top}px;background:${getComputedStyle(text).color}`;
+        layer.append(bar);
+      }
+    }
+    device.append(layer);
+  }
+
+  function layoutDevice(device) {
+    device.querySelector(":scope > .redaction")?.remove();
+    for (const box of device.querySelectorAll("*")) {
+      if (!renderedMinWidth.has(box)) renderedMinWidth.set(box, box.style.minWidth);
+      if (!renderedMaxWidth.has(box)) renderedMaxWidth.set(box, box.style.maxWidth);
+      box.style.minWidth = renderedMinWidth.get(box);
+      box.style.maxWidth = renderedMaxWidth.get(box);
+    }
+    for (const text of device.querySelectorAll(".text[data-min-scale]")) {
+      if (!renderedFontSize.has(text)) renderedFontSize.set(text, text.style.fontSize || getComputedStyle(text).fontSize);
+      text.style.fontSize = renderedFontSize.get(text);
+    }
+    const room = contentWidth(device);
+    for (const child of device.children) minimumWidth(child, room);
+    device.querySelectorAll(".hstack").forEach(capGivingWay);
+    device.querySelectorAll(".text[data-min-scale]").forEach(fit);
+    markClipped(device);
+    redact(device);
   }
 
   let layoutReady = false;
   function layout() {
     layoutReady = true;
     for (const device of document.querySelectorAll(".device")) {
-      for (const box of device.querySelectorAll("*")) {
-        if (!renderedMinWidth.has(box)) renderedMinWidth.set(box, box.style.minWidth);
-        if (!renderedMaxWidth.has(box)) renderedMaxWidth.set(box, box.style.maxWidth);
-        box.style.minWidth = renderedMinWidth.get(box);
-        box.style.maxWidth = renderedMaxWidth.get(box);
-      }
-      for (const text of device.querySelectorAll(".text[data-min-scale]")) {
-        if (!renderedFontSize.has(text)) renderedFontSize.set(text, text.style.fontSize || getComputedStyle(text).fontSize);
-        text.style.fontSize = renderedFontSize.get(text);
-        text.dataset.baseSize = String(pixels(renderedFontSize.get(text)));
-      }
+      if (shown(device)) layoutDevice(device);
     }
-    for (const device of document.querySelectorAll(".device")) {
-      const style = getComputedStyle(device);
-      const room = device.clientWidth - pixels(style.paddingLeft) - pixels(style.paddingRight);
-      for (const child of device.children) minimumWidth(child, room);
-    }
-    document.querySelectorAll(".device .hstack").forEach(capGivingWay);
-    document.querySelectorAll(".device .text[data-min-scale]").forEach(fit);
-    document.querySelectorAll(".device").forEach(markClipped);
     document.documentElement.dataset.laidOut = String(Number(document.documentElement.dataset.laidOut ?? 0) + 1);
   }
 
@@ -659,6 +752,7 @@
     const show = (chosen, named) => {
       for (const item of items) item.hidden = item !== chosen;
       for (const button of strip.children) button.setAttribute("aria-pressed", String(button.dataset.item === chosen.id));
+      if (layoutReady) layout();
       if (named) {
         const address = new URL(location.href);
         address.hash = chosen.id;
