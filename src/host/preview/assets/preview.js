@@ -325,13 +325,16 @@
       const range = document.createRange();
       range.selectNodeContents(text);
       const visible = visibleBox(text, device);
-      for (const line of lineExtents(range.getClientRects())) {
+      const lines = lineExtents(range.getClientRects());
+      for (const [index, line] of lines.entries()) {
         const bar = document.createElement("div");
         const left = Math.max(line.left, visible.left);
         const right = Math.min(line.right, visible.right);
-        if (right - left < layoutUnit || line.top >= visible.bottom || line.bottom <= visible.top) continue;
+        // Lines set tighter than their glyphs' height keep a gap between their bars.
+        const bottom = index + 1 < lines.length ? Math.min(line.bottom, lines[index + 1].top - 2) : line.bottom;
+        if (right - left < layoutUnit || line.top >= visible.bottom || bottom <= visible.top) continue;
         bar.style.cssText = `left:${left - origin.left}px;top:${line.top - origin.top}px;` +
-          `width:${right - left}px;height:${line.bottom - line.top}px;background:${getComputedStyle(text).color}`;
+          `width:${right - left}px;height:${bottom - line.top}px;background:${getComputedStyle(text).color}`;
         layer.append(bar);
       }
     }
