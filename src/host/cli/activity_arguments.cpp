@@ -10,6 +10,8 @@ void addActivityArguments(CLI::App& command, ActivityArguments& arguments) {
     command.add_flag("--stale", arguments.stale, "the host considers the state out of date");
     command.add_option("--presentation", arguments.presentation, "only this presentation")
         ->transform(rawValueChoice<ActivityPresentation>());
+    command.add_option("--display-locale", arguments.displayLocale,
+                       "shown in this display locale instead of the state's own; en-XA and en-XL are pseudo-languages");
 }
 
 }  // namespace tarnwell::host

@@ -17,9 +17,12 @@ struct ActivityArguments {
     std::optional<std::string> attributesFile;
     bool stale = false;
     ActivityPresentation presentation = ActivityPresentation::all;
+    // Shown in this display locale, in place of the state's own.
+    std::optional<std::string> displayLocale;
 };
 
-// Adds --state, --attributes, --stale and --presentation to `command`, into `arguments`.
+// Adds --state, --attributes, --stale, --presentation and --display-locale to `command`, into
+// `arguments`.
 void addActivityArguments(CLI::App& command, ActivityArguments& arguments);
 
 }  // namespace tarnwell::host

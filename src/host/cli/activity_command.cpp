@@ -2,6 +2,7 @@
 #include "host/cli/activity_json.hpp"
 #include "host/cli/command_table.hpp"
 #include "host/phone/activity_context_input.hpp"
+#include "host/phone/display_locale.hpp"
 #include "host/phone/extension_runtime.hpp"
 #include "host/phone/host_environment.hpp"
 
@@ -13,15 +14,18 @@ namespace tarnwell::host {
 namespace {
 
 int activity(const ActivityArguments& arguments, const HostOptions& options, Streams streams) {
-    const HostResult<ActivityContext> context =
+    HostResult<ActivityContext> context =
         readActivityContext(arguments.stateFile, arguments.attributesFile, arguments.stale, streams.in);
     if (!context) return reportError(context.error(), streams.err);
-    const HostResult<platform::Environment> environment = makeEnvironment(options);
-    if (!environment) return reportError(environment.error(), streams.err);
+    HostResult<platform::Environment> made = makeEnvironment(options);
+    if (!made) return reportError(made.error(), streams.err);
+    const HostResult<DisplayLocaleWorld> world = inDisplayLocale(arguments.displayLocale, *context, std::move(*made));
+    if (!world) return reportError(world.error(), streams.err);
+    const platform::Environment& environment = world->environment;
 
     return serveWith<TarnwellWorkoutActivityWidget>([&](const TarnwellWorkoutActivityWidget& widget) {
         platform::json::Writer writer;
-        writeActivity(writer, widget, *context, *environment, arguments.presentation);
+        writeActivity(writer, widget, *context, environment, arguments.presentation);
         if (writer.failed()) {
             return reportError({"activity: the state holds a date that JSON cannot write"}, streams.err);
         }

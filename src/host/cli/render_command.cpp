@@ -4,6 +4,7 @@
 #include "host/html/date_label.hpp"
 #include "host/phone/activity_context_input.hpp"
 #include "host/phone/atomic_file.hpp"
+#include "host/phone/display_locale.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/output.hpp"
 #include "host/phone/today_request.hpp"
@@ -66,23 +67,26 @@ int writePage(const PreviewPage& page, const PageArguments& arguments, Streams s
 
 int renderActivity(const ActivityArguments& arguments, const PageArguments& page, const HostOptions& options,
                    Streams streams) {
-    const HostResult<ActivityContext> context =
+    HostResult<ActivityContext> context =
         readActivityContext(arguments.stateFile, arguments.attributesFile, arguments.stale, streams.in);
     if (!context) return reportError(context.error(), streams.err);
-    HostResult<platform::Environment> environment = makeEnvironment(options);
-    if (!environment) return reportError(environment.error(), streams.err);
-    drawAt(stateMoment(context->state), options, *environment, streams.err);
+    HostResult<platform::Environment> made = makeEnvironment(options);
+    if (!made) return reportError(made.error(), streams.err);
+    HostResult<DisplayLocaleWorld> world = inDisplayLocale(arguments.displayLocale, *context, std::move(*made));
+    if (!world) return reportError(world.error(), streams.err);
+    platform::Environment& environment = world->environment;
+    drawAt(stateMoment(context->state), options, environment, streams.err);
     const bool all = arguments.presentation == ActivityPresentation::all;
     PreviewPage result;
     result.title = "Live Activity";
-    result.now = environment->now;
+    result.now = environment.now;
     result.nowLabel =
-        dateLabel(environment->now, environment->calendar) + (arguments.stale ? ", with the state stale" : "");
+        dateLabel(environment.now, environment.calendar) + (arguments.stale ? ", with the state stale" : "");
     result.fonts = FontSource::embedded;
     PreviewItem item;
     item.label = arguments.stateFile == "-" ? std::string("standard input")
                                             : std::filesystem::path(arguments.stateFile).filename().string();
-    item.frames = activityFrames(*context, arguments.presentation, *environment, standaloneRenderOptions(*environment));
+    item.frames = activityFrames(*context, arguments.presentation, environment, standaloneRenderOptions(environment));
     result.sections.push_back(
         {"Live Activity" + (all ? std::string() : ": " + std::string(platform::rawValue(arguments.presentation))),
          "",

@@ -2,8 +2,10 @@
 #include "host/cli/strings_export_import.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/installed_paths.hpp"
+#include "host/phone/pseudo_language.hpp"
 #include "platform/json_writer.hpp"
 #include "text/captured_output_localization.hpp"
+#include "text/strings_exchange.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -34,7 +36,16 @@ std::string sourceOf(const std::optional<std::filesystem::path>& table) {
 }
 
 int strings(const StringsArguments& arguments, const HostOptions& options, Streams streams) {
-    const std::filesystem::path folder = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
+    std::filesystem::path folder = options.bundle ? std::filesystem::path(*options.bundle) : defaultBundlePath();
+    // A pseudo-language's tables are made from the English ones, where the views find English.
+    const std::optional<PseudoLanguage> pseudo = pseudoLanguage(arguments.displayLocale);
+    std::optional<PseudoBundle> pseudoBundle;
+    if (pseudo) {
+        HostResult<PseudoBundle> made = makePseudoBundle(folder, *pseudo);
+        if (!made) return reportError(made.error(), streams.err);
+        pseudoBundle = std::move(*made);
+        folder = pseudoBundle->path();
+    }
     // The main bundle as the views open it: the phone's language only matters for a bundle that
     // lacks both the display language and English.
     const std::optional<platform::Bundle> bundle =
@@ -47,7 +58,8 @@ int strings(const StringsArguments& arguments, const HostOptions& options, Strea
     for (const CapturedOutput& text : allCapturedOutputs) {
         const CapturedOutputLocalization::ResolvedFormat resolved = localization.resolvedFormat(text);
         writer.beginObject().key("key").string(text.key).key("text").string(resolved.format);
-        writer.key("source").string(sourceOf(resolved.table)).endObject();
+        const std::string source = sourceOf(resolved.table);
+        writer.key("source").string(pseudo && source == sourceLanguage ? arguments.displayLocale : source).endObject();
     }
     writer.endArray();
     streams.out << writer.text() << '\n';
@@ -58,7 +70,9 @@ int strings(const StringsArguments& arguments, const HostOptions& options, Strea
 
 CommandRun defineStrings(CLI::App& command) {
     auto arguments = std::make_shared<StringsArguments>();
-    command.add_option("--display-locale", arguments->displayLocale, "the workout's display locale")
+    command
+        .add_option("--display-locale", arguments->displayLocale,
+                    "the workout's display locale; en-XA and en-XL are pseudo-languages")
         ->capture_default_str();
 
     auto exported = std::make_shared<ExportArguments>();

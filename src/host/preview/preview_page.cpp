@@ -34,7 +34,9 @@ std::string controlForm(const GalleryControls& control) {
            textField("Display language", "displayLocale", control.displayLocale, "the state's own", "languages") +
            textField("Phone language", "locale", control.locale, "the host's", "languages") +
            "<datalist id=\"languages\">" + option("en", "English", {}) + option("de", "German", {}) +
-           option("es", "Spanish", {}) + option("fr", "French", {}) + "</datalist>" +
+           option("es", "Spanish", {}) + option("fr", "French", {}) +
+           option("en-XA", "Pseudo-language: accented, 40 % longer", {}) +
+           option("en-XL", "Pseudo-language: twice as long", {}) + "</datalist>" +
            "<label>Accent <select name=\"accent\">" + option("", "the container's", control.accent) +
            option("green", "green", control.accent) + option("pink", "pink", control.accent) +
            option("gold", "gold", control.accent) + option("blue", "blue", control.accent) +

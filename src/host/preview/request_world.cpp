@@ -1,5 +1,6 @@
 #include "host/preview/request_world.hpp"
 
+#include "host/phone/display_locale.hpp"
 #include "host/phone/time_argument.hpp"
 #include "host/preview/preview_container.hpp"
 
@@ -35,6 +36,15 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
         if (const std::string* problem = std::get_if<std::string>(&made))
             return plainTextResponse(500, *problem + "\n");
         environment = std::move(std::get<platform::Environment>(made));
+    }
+    // A pseudo-language's tables take the place of English in a bundle of the request's own.
+    const std::optional<std::string>& pseudo =
+        controls.displayLocale && pseudoLanguage(*controls.displayLocale) ? controls.displayLocale : controls.locale;
+    if (pseudo && pseudoLanguage(*pseudo)) {
+        HostResult<DisplayLocaleWorld> shown = displayLocaleWorld(*pseudo, std::move(environment));
+        if (!shown) return plainTextResponse(500, shown.error().message + "\n");
+        environment = std::move(shown->environment);
+        world.pseudoBundle = std::move(shown->pseudoBundle);
     }
     world.request.stateFiles = source.stateFiles;
     world.request.editable = true;

@@ -3,6 +3,7 @@
 // What one request of the preview shows and the world it shows it in, made from the page's
 // controls: the gallery, an edit's drawing and a picture all start here.
 
+#include "host/phone/pseudo_language.hpp"
 #include "host/phone/temporary_folder.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/preview_query.hpp"
@@ -22,12 +23,14 @@ struct RequestWorld {
     // request's own when the accent or the snapshot is the page's.
     platform::Environment environment;
     std::unique_ptr<TemporaryFolder> containerFolder;
+    // A bundle of the request's own when a language control names a pseudo-language.
+    std::optional<PseudoBundle> pseudoBundle;
     GalleryRequest request;
 };
 
 // The world for `controls`, with `snapshot` in place of the container's snapshot file when given;
 // 400 for a moment that is not a time or a state file the preview was not given, 500 when the
-// request's container cannot be written.
+// request's container or pseudo-language bundle cannot be written.
 std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls,
                                                          std::optional<std::string> snapshot = std::nullopt);
 

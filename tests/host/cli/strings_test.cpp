@@ -32,6 +32,29 @@ TEST(Strings, EveryShippedLanguageHasEveryText) {
     EXPECT_EQ(count(swiss.out, R"("source":"de")"), allCapturedOutputs.size());
 }
 
+TEST(Strings, PseudoLanguagesAreMadeFromTheEnglishTablesWhenAsked) {
+    for (const std::string language : {"en-XA", "en-XL"}) {
+        const testing::HostOutcome outcome =
+            runHost({"strings", "--display-locale", language, "--bundle", shippedBundle});
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(count(outcome.out, R"("source":")" + language + "\""), allCapturedOutputs.size()) << outcome.out;
+    }
+    const testing::HostOutcome accented = runHost({"strings", "--display-locale", "en-XA", "--bundle", shippedBundle});
+    EXPECT_NE(accented.out.find(R"({"key":"captured.set","text":"[Šéţ %lld öƒ %lld one two]","source":"en-XA"})"),
+              std::string::npos)
+        << accented.out;
+    // The views find them where they find English; names from the state stay as they are.
+    const std::string state = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    const testing::HostOutcome activity =
+        runHost({"--bundle", shippedBundle, "--locale", "en", "--now", "760001250", "activity", "--state", state,
+                 "--display-locale", "en-XA", "--presentation", "lock-screen"});
+    ASSERT_EQ(activity.status, 0) << activity.err;
+    for (const std::string_view text :
+         {R"("text":"[Šķîþ one]")", R"("text":"[Ŕéšţîñĝ one]")", R"("text":"Bench press")"}) {
+        EXPECT_NE(activity.out.find(text), std::string::npos) << text;
+    }
+}
+
 TEST(Strings, ListsTheKeysInTableOrderWithTheirFormats) {
     const testing::HostOutcome outcome = runHost({"--bundle", shippedBundle, "strings"});
     ASSERT_EQ(outcome.status, 0);
