@@ -20,6 +20,8 @@ constexpr std::array commands{
     HostCommand{"widgets", "the widgets and intents the extension offers", extensionOptions, defineWidgets},
     HostCommand{"preview", "serve the gallery of every presentation on 127.0.0.1", extensionOptions, definePreview},
     HostCommand{"render", "one standalone HTML page of what a command shows", extensionOptions, defineRender},
+    HostCommand{"fit", "which texts are shrunk, cut or clipped, in which language and presentation", extensionOptions,
+                defineFit},
 };
 
 }  // namespace

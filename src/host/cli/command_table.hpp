@@ -19,6 +19,7 @@ CommandRun defineStrings(CLI::App& command);
 CommandRun defineWidgets(CLI::App& command);
 CommandRun definePreview(CLI::App& command);
 CommandRun defineRender(CLI::App& command);
+CommandRun defineFit(CLI::App& command);
 CommandRun defineSchema(CLI::App& command);
 
 }  // namespace tarnwell::host

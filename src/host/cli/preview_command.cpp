@@ -30,18 +30,6 @@ struct PreviewArguments {
     std::vector<std::string> positionalStates;
 };
 
-// The example states, sorted by name.
-std::vector<std::string> exampleStates() {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(exampleStatesPath(), error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->path().extension() == ".json") files.push_back(it->path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 int preview(const PreviewArguments& arguments, const HostOptions& options, Streams streams) {
     HostResult<platform::Environment> environment = makeEnvironment(options);
     if (!environment) return reportError(environment.error(), streams.err);
@@ -72,7 +60,7 @@ int preview(const PreviewArguments& arguments, const HostOptions& options, Strea
     // The examples are hours old by the clock: without a moment of the user's they are shown during
     // their rests, and the Today widget by the clock.
     const bool examples = stateFiles.empty();
-    if (examples) stateFiles = exampleStates();
+    if (examples) stateFiles = exampleStateFiles();
     const std::optional<platform::Date> statesMoment =
         examples && !options.now ? restMoment(stateFiles) : std::optional<platform::Date>();
     PreviewServer server(

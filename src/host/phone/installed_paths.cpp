@@ -1,5 +1,6 @@
 #include "host/phone/installed_paths.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 namespace tarnwell::host {
@@ -44,6 +45,17 @@ std::filesystem::path previewModulePath() {
 
 std::filesystem::path fontPath(std::string_view fileName, std::string_view systemPath) {
     return installedOr(TARNWELL_DATA_FROM_PROGRAM, std::filesystem::path("fonts") / fileName, systemPath);
+}
+
+std::vector<std::string> exampleStateFiles() {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(exampleStatesPath(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() == ".json") files.push_back(it->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace tarnwell::host

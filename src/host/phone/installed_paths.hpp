@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -13,6 +15,8 @@ std::filesystem::path defaultBundlePath();
 // The example states and the example application-group containers.
 std::filesystem::path exampleStatesPath();
 std::filesystem::path exampleContainersPath();
+// The example states' files, sorted by name.
+std::vector<std::string> exampleStateFiles();
 // The preview's HTTP module.
 std::filesystem::path previewModulePath();
 // A font the preview draws with, by file name: the installed copy, else `systemPath`.

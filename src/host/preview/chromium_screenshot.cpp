@@ -50,7 +50,8 @@ std::string fileURL(const std::filesystem::path& file) {
     return url;
 }
 
-std::vector<std::string> chromiumArguments(const ScreenshotRequest& request, const std::filesystem::path& shot) {
+// What Chromium is asked to hand back: "--screenshot=FILE" or "--dump-dom".
+std::vector<std::string> chromiumArguments(const ScreenshotRequest& request, const std::string& output) {
     return {
         request.chromium.string(),
         "--headless",
@@ -67,7 +68,7 @@ std::vector<std::string> chromiumArguments(const ScreenshotRequest& request, con
         "--disable-component-update",
         "--disable-sync",
         virtualTimeBudget,
-        "--screenshot=" + shot.string(),
+        output,
         fileURL(request.page),
     };
 }
@@ -102,11 +103,18 @@ public:
 
 // Runs Chromium in a process group of its own, so that its helpers can be killed with it; no
 // signal blocked or ignored here (the preview blocks SIGINT and SIGTERM in its threads) reaches it.
-int spawnChromium(pid_t& pid, const std::vector<std::string>& arguments, const std::filesystem::path& log) {
+// Its standard output goes to `output`, or with its standard error to the log when none.
+int spawnChromium(pid_t& pid, const std::vector<std::string>& arguments, const std::filesystem::path& log,
+                  const std::optional<std::filesystem::path>& output) {
     SpawnSettings settings;
     posix_spawn_file_actions_addopen(&settings.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&settings.actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&settings.actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&settings.actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output) {
+        posix_spawn_file_actions_addopen(&settings.actions, STDOUT_FILENO, output->c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    } else {
+        posix_spawn_file_actions_adddup2(&settings.actions, STDERR_FILENO, STDOUT_FILENO);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigset_t defaults;
@@ -163,12 +171,15 @@ std::filesystem::path chromiumProgram() {
                                                   : std::filesystem::path("/usr/bin/chromium");
 }
 
-HostResult<std::string> takeScreenshot(const ScreenshotRequest& request) {
-    const std::filesystem::path shot = request.folder / "shot.png";
+namespace {
+
+// Runs Chromium over the request's page; its wait ended well, or why not.
+std::optional<HostError> runChromium(const ScreenshotRequest& request, const std::string& output,
+                                     const std::optional<std::filesystem::path>& standardOutput) {
     const std::filesystem::path log = request.folder / "chromium.log";
     const std::string program = request.chromium.string();
     pid_t pid = 0;
-    const int spawned = spawnChromium(pid, chromiumArguments(request, shot), log);
+    const int spawned = spawnChromium(pid, chromiumArguments(request, output), log, standardOutput);
     if (spawned != 0) {
         return HostError{"cannot run Chromium " + program + ": " + std::strerror(spawned) +
                          " (install chromium, or name it in TARNWELL_CHROMIUM)"};
@@ -186,9 +197,33 @@ HostResult<std::string> takeScreenshot(const ScreenshotRequest& request) {
         return HostError{"Chromium " + program + " failed with status " + std::to_string(WEXITSTATUS(*status)) +
                          logTail(log)};
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+HostResult<std::string> takeScreenshot(const ScreenshotRequest& request) {
+    const std::filesystem::path shot = request.folder / "shot.png";
+    if (std::optional<HostError> failed = runChromium(request, "--screenshot=" + shot.string(), std::nullopt)) {
+        return std::move(*failed);
+    }
     std::optional<std::string> picture = platform::readWholeFile(shot);
-    if (!picture || picture->empty()) return HostError{"Chromium " + program + " wrote no screenshot" + logTail(log)};
+    if (!picture || picture->empty()) {
+        return HostError{"Chromium " + request.chromium.string() + " wrote no screenshot" +
+                         logTail(request.folder / "chromium.log")};
+    }
     return std::move(*picture);
+}
+
+HostResult<std::string> takeDocument(const ScreenshotRequest& request) {
+    const std::filesystem::path dumped = request.folder / "document.html";
+    if (std::optional<HostError> failed = runChromium(request, "--dump-dom", dumped)) return std::move(*failed);
+    std::optional<std::string> document = platform::readWholeFile(dumped);
+    if (!document || document->empty()) {
+        return HostError{"Chromium " + request.chromium.string() + " gave no document" +
+                         logTail(request.folder / "chromium.log")};
+    }
+    return std::move(*document);
 }
 
 }  // namespace tarnwell::host

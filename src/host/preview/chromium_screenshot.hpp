@@ -30,4 +30,8 @@ struct ScreenshotRequest {
 // the timeout (it and its children are then killed), a one-line message with the end of its log.
 HostResult<std::string> takeScreenshot(const ScreenshotRequest& request);
 
+// The page's document as its script left it once it had loaded and laid out, serialised as HTML;
+// errors as for a screenshot. (`scale` is not used.)
+HostResult<std::string> takeDocument(const ScreenshotRequest& request);
+
 }  // namespace tarnwell::host

@@ -49,6 +49,8 @@ struct PreviewItem {
     std::optional<Scrub> scrub;
     // The moment the row shows, when it is not the page's: its timers run on from it.
     std::optional<platform::Date> now;
+    // A Today entry's date: from when the widget host shows it.
+    std::optional<platform::Date> entryDate = {};
     // The served gallery's panes for the row's documents.
     std::vector<PreviewEditor> editors = {};
     std::vector<PictureLink> pictures = {};

@@ -14,6 +14,7 @@ std::vector<PreviewItem> todayPreviewItems(TodayRequest request, bool preview,
     std::vector<PreviewItem> items;
     for (const TodayEntry& entry : todayEntries(request, preview, environment)) {
         PreviewItem item;
+        item.entryDate = entry.date;
         item.label = "From " + dateLabel(entry.date, environment.calendar) + (entry.day ? "" : ", no planned day");
         for (const platform::WidgetFamily family : families) {
             item.frames.push_back(widgetFrame(family, widget.content(entry, family, environment), options));

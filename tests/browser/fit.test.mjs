@@ -1,0 +1,66 @@
+// `tarnwell-widget fit` in Debian's Chromium: what it reports of a name too long for the lock
+// screen, of a state whose texts all fit, and of a pseudo-language, with its exit statuses.
+//
+// Environment: TARNWELL_WIDGET (the host program).
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const host = process.env.TARNWELL_WIDGET;
+const examples = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../examples/states");
+
+const fit = (...args) => {
+  const run = spawnSync(host, ["--time-zone", "UTC", "--locale", "en", "fit", ...args], { encoding: "utf8", timeout: 240000 });
+  return { status: run.status, out: run.stdout, err: run.stderr, lines: () => run.stdout.trim().split("\n").map((l) => JSON.parse(l)) };
+};
+
+test("a 60-character German workout name is reported truncated on the lock screen, with its shortfall, and exits 1", () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tarnwell-fit-"));
+  const state = JSON.parse(fs.readFileSync(path.join(examples, "german.json"), "utf8"));
+  state.workoutName = "Oberkörpertraining mit Langhantel und Kurzhantel für Fortges";
+  assert.equal([...state.workoutName].length, 60);
+  const file = path.join(folder, "german-long.json");
+  fs.writeFileSync(file, JSON.stringify(state));
+  try {
+    const run = fit(file, "--display-locale", "de", "--format", "jsonl");
+    assert.equal(run.status, 1, run.err);
+    const title = run.lines().find((line) => line.presentation === "lock-screen" && line.text.startsWith("OBERKÖRPER"));
+    assert.equal(title.outcome, "truncated");
+    assert.equal(title.key, null);
+    assert.equal(title.displayLocale, "de");
+    assert.ok(title.short > 100, `short by ${title.short} pt`);
+    // A table's text names its key; a state's name none.
+    assert.deepEqual(run.lines().find((line) => line.text === "Überspringen" && line.presentation === "lock-screen"),
+      { state: "german-long.json", presentation: "lock-screen", displayLocale: "de", text: "Überspringen",
+        key: "captured.skip", outcome: "fits", scale: 1, lines: 1 });
+    const table = fit(file, "--display-locale", "de");
+    assert.equal(table.status, 1);
+    assert.match(table.out, /^german-long\.json · de · lock-screen\n  truncated at 1, [\d.]+ pt short: "OBERKÖRPER/m);
+    assert.match(table.out, /\d+ texts: \d+ fit, \d+ shrunk, 0 wrapped, [1-9]\d* truncated, 0 clipped\n$/);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("a state whose texts all fit exits 0, and a pseudo-language's texts are found by their keys", () => {
+  const state = path.join(examples, "rest-between-sets.json");
+  const english = fit(state, "--display-locale", "en", "--format", "jsonl");
+  assert.equal(english.status, 0, english.err);
+  const presentations = new Set(english.lines().map((line) => line.presentation));
+  assert.deepEqual([...presentations].sort(), ["compact-trailing", "expanded", "lock-screen"]);
+  assert.ok(english.lines().every((line) => line.outcome === "fits"), english.out);
+
+  const pseudo = fit(state, "--display-locale", "en-XA", "--format", "jsonl");
+  const skip = pseudo.lines().find((line) => line.key === "captured.skip" && line.presentation === "lock-screen");
+  assert.equal(skip?.text, "[Šķîþ one]");
+  assert.equal(skip?.displayLocale, "en-XA");
+});
+
+test("a usage error exits 2", () => {
+  assert.equal(fit("--format", "xml").status, 2);
+});
