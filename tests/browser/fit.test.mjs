@@ -1,15 +1,26 @@
 // `tarnwell-widget fit` in Debian's Chromium: what it reports of a name too long for the lock
 // screen, of a state whose texts all fit, and of a pseudo-language, with its exit statuses.
 //
-// Environment: TARNWELL_WIDGET (the host program).
+// Environment: TARNWELL_WIDGET (the host program), BROWSER_MODULES (the folder where `npm ci`
+// installed playwright-core).
 
-import { test } from "node:test";
+import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
+
+const require = createRequire(path.join(process.env.BROWSER_MODULES ?? ".", "package.json"));
+const { chromium } = require("playwright-core");
+let browser;
+before(async () => {
+  browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"] });
+});
+after(async () => { await browser?.close(); });
 
 const host = process.env.TARNWELL_WIDGET;
 const examples = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../examples/states");
@@ -63,4 +74,35 @@ test("a state whose texts all fit exits 0, and a pseudo-language's texts are fou
 
 test("a usage error exits 2", () => {
   assert.equal(fit("--format", "xml").status, 2);
+});
+
+// The report and the page agree: each text that `fit` reports is drawn so on the page that
+// `render` makes of the same state, in the same display language (outlined by "Show cuts"). Timers
+// are left out: the page's clock runs on.
+test("what fit reports of each text is what the page draws", async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tarnwell-fit-page-"));
+  try {
+    for (const [state, locale] of [["long-names-german.json", "de"], ["add-exercise.json", "en-XA"], ["superset.json", "en-XL"]]) {
+      const file = path.join(examples, state);
+      const reported = fit(file, "--display-locale", locale, "--format", "jsonl").lines()
+        .filter((line) => line.presentation !== "minimal" && !/^\d+(:\d\d)+$/.test(line.text))
+        .map((line) => `${line.text}: ${line.outcome} ${line.scale}${line.short === undefined ? "" : ` ${line.short}`}`);
+      const pageFile = path.join(folder, `${state}.html`);
+      const run = spawnSync(host, ["--time-zone", "UTC", "--locale", "en", "render", "activity", "--state", file,
+        "--display-locale", locale, "--output", pageFile], { encoding: "utf8" });
+      assert.equal(run.status, 0, run.stderr);
+      const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+      await page.goto(`file://${pageFile}`, { waitUntil: "load" });
+      await page.evaluate(() => document.fonts.ready.then(() => new Promise((resolve) => requestAnimationFrame(resolve))));
+      const drawn = await page.evaluate(() => [...document.querySelectorAll(".text[data-fit]")]
+        .filter((text) => !text.closest("[data-presentation=minimal-island]") && !text.classList.contains("timer"))
+        .map((text) => `${text.textContent}: ${text.dataset.fit} ${Number(text.dataset.fitScale)}` +
+          `${text.dataset.fitShort === undefined ? "" : ` ${Number(text.dataset.fitShort)}`}`));
+      await page.close();
+      assert.deepEqual(drawn, reported, `${state} in ${locale}`);
+      assert.ok(reported.length > 10, `${state}: ${reported.length} texts`);
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });

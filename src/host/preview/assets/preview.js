@@ -412,6 +412,41 @@
     holder.textContent = JSON.stringify({ texts: report }).replaceAll("<", "\\u003c");
   }
 
+  const presentationNames = {
+    "lock-screen": "lock screen", "expanded-island": "expanded island", "compact-island": "compact island",
+    "minimal-island": "minimal island", "small-widget": "small widget", "medium-widget": "medium widget",
+  };
+  // A row's "Fit" pane: each of its texts that does not fit as it is, linked to its presentation.
+  function fitPane(item) {
+    if (!shown(item)) return;
+    const texts = [...item.querySelectorAll(".text[data-fit]")].filter((text) => text.dataset.fit !== "fits" && shown(text));
+    let pane = item.querySelector(":scope > .fit-pane");
+    if (texts.length === 0) { pane?.remove(); return; }
+    if (!pane) {
+      pane = Object.assign(document.createElement("details"), { className: "fit-pane" });
+      item.append(pane);
+    }
+    const counts = {};
+    for (const text of texts) counts[text.dataset.fit] = (counts[text.dataset.fit] ?? 0) + 1;
+    const summary = document.createElement("summary");
+    summary.textContent = `Fit: ${Object.entries(counts).map(([outcome, count]) => `${count} ${outcome}`).join(", ")}`;
+    const list = document.createElement("ul");
+    for (const text of texts) {
+      const frame = text.closest(".frame");
+      const line = document.createElement("li");
+      line.dataset.fit = text.dataset.fit;
+      const link = Object.assign(document.createElement("a"), {
+        href: frame?.id ? `#${frame.id}` : "#",
+        textContent: presentationNames[frame?.dataset.presentation] ?? frame?.dataset.presentation ?? "",
+      });
+      const scale = text.dataset.fit === "wrapped" ? ` onto ${text.dataset.fitLines} lines` : ` at ${text.dataset.fitScale}`;
+      const short = text.dataset.fitShort === undefined ? "" : `, ${text.dataset.fitShort} pt short`;
+      line.append(link, `: ${text.dataset.fit}${scale}${short}: “${text.textContent}”`);
+      list.append(line);
+    }
+    pane.replaceChildren(summary, list);
+  }
+
   let layoutReady = false;
   function layout() {
     layoutReady = true;
@@ -419,6 +454,7 @@
       if (shown(device)) layoutDevice(device);
     }
     if (document.documentElement.hasAttribute("data-fit-report")) writeFitReport();
+    if (document.querySelector("form.control")) document.querySelectorAll(".item").forEach(fitPane);
     document.documentElement.dataset.laidOut = String(Number(document.documentElement.dataset.laidOut ?? 0) + 1);
   }
 
@@ -841,6 +877,12 @@
     for (const field of form.querySelectorAll("select, input[type=checkbox]")) {
       field.addEventListener("change", () => form.requestSubmit());
     }
+    // Outlines on the drawings, the page's own: shrunk texts in one colour, cut or clipped in another.
+    const cuts = Object.assign(document.createElement("input"), { type: "checkbox" });
+    cuts.addEventListener("change", () => document.documentElement.classList.toggle("show-cuts", cuts.checked));
+    const cutsLabel = document.createElement("label");
+    cutsLabel.append(cuts, " Show cuts");
+    form.querySelector("button[type=submit]")?.before(cutsLabel);
     document.addEventListener("click", (event) => {
       const caption = event.target instanceof Element && event.target.closest(".frame > .caption, .frame > .device");
       if (caption && !event.target.closest("button, a")) select(caption.closest(".frame"), false);
