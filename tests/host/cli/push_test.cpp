@@ -1,4 +1,5 @@
 #include "contracts/document_schema.hpp"
+#include "host/phone/push_message.hpp"
 #include "host/phone/push_schema.hpp"
 #include "model/activity_codec.hpp"
 #include "support/files.hpp"
@@ -104,6 +105,28 @@ TEST(PushBuild, RefusesWhatItCannotCarry) {
                                                       {"push"}}) {
         EXPECT_EQ(runHost(arguments).status, 2) << arguments.back();
     }
+}
+
+// docs/push.md shows what these commands print, byte for byte.
+TEST(PushBuild, PrintsTheMessageOfTheDocumentsWorkedExample) {
+    const std::string documentation = testing::readFile(testing::sourcePath("docs/push.md"));
+    const Outcome built = runHost({"push", "build", "--state", stateFile, "--now", "2025-01-31T07:27:30Z",
+                                   "--stale-date", "2025-01-31T07:37:30Z", "--alert-title", "Rest is over",
+                                   "--alert-body", "Set 2 of 4: Bench press", "--alert-sound", "default"});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(documentation.find("```json\n" + built.out + "```"), std::string::npos) << built.out;
+    EXPECT_NE(documentation.find("one line, " + groupedCount(built.out.size() - 1) + " bytes"), std::string::npos);
+
+    std::string broken = built.out;
+    broken.replace(broken.find(R"("ordinal":2)"), 11, R"("ordinal":"2")");
+    const Outcome checked = runHost({"push", "check", "--jsonl", "-"}, built.out + broken);
+    EXPECT_EQ(checked.status, 1);
+    std::string shown;
+    for (std::size_t at = 0, end = 0; at < checked.out.size(); at = end + 1) {
+        end = checked.out.find('\n', at);
+        shown += "# " + checked.out.substr(at, end - at) + "\n";
+    }
+    EXPECT_NE(documentation.find(shown), std::string::npos) << shown;
 }
 
 TEST(PushCheck, AnswersEachFileOrLineAndFailsWhenAnyFails) {
