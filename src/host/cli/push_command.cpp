@@ -3,6 +3,7 @@
 #include "host/cli/global_options.hpp"
 #include "host/phone/input.hpp"
 #include "host/phone/input_lines.hpp"
+#include "host/phone/loopback_post.hpp"
 #include "host/phone/push_message.hpp"
 #include "host/phone/record_input.hpp"
 #include "host/phone/time_argument.hpp"
@@ -26,6 +27,11 @@ struct PushBuildArguments {
     std::optional<std::string> alertTitle;
     std::optional<std::string> alertBody;
     std::optional<std::string> alertSound;
+};
+
+struct PushSendArguments {
+    std::string file;
+    std::string to;
 };
 
 struct PushCheckArguments {
@@ -148,6 +154,27 @@ int pushCheck(const PushCheckArguments& arguments, Streams streams) {
     return anyFailed ? exitNoResult : exitSuccess;
 }
 
+// Posts the file's message, as it stands, to a running preview, which checks and applies it.
+int pushSend(const PushSendArguments& arguments, Streams streams) {
+    const std::optional<LoopbackAddress> address = loopbackAddress(arguments.to);
+    if (!address) {
+        return reportError({"push send: --to: a running preview's address, http://127.0.0.1:PORT/push/NAME", exitUsage},
+                           streams.err);
+    }
+    const HostResult<std::string> message = readInput(arguments.file, streams.in);
+    if (!message) return reportError(message.error(), streams.err);
+    const HostResult<LoopbackAnswer> answer = postToLoopback(*address, *message);
+    if (!answer) return reportError({"push send: " + answer.error().message}, streams.err);
+    std::string_view body = answer->body;
+    while (body.ends_with('\n')) body.remove_suffix(1);
+    if (answer->status != 200) {
+        streams.err << "push send: " << answer->status << ": " << body << '\n';
+        return exitNoResult;
+    }
+    streams.out << body << '\n';
+    return exitSuccess;
+}
+
 }  // namespace
 
 CommandRun definePush(CLI::App& command) {
@@ -177,8 +204,15 @@ CommandRun definePush(CLI::App& command) {
     checkCommand->add_option("--jsonl", check->jsonLines, "a file (- for standard input) of one message per line")
         ->excludes(files);
 
-    return [build, check, buildCommand](const HostOptions& options, Streams streams) {
-        return buildCommand->parsed() ? pushBuild(*build, options, streams) : pushCheck(*check, streams);
+    auto send = std::make_shared<PushSendArguments>();
+    CLI::App* sendCommand = command.add_subcommand("send", "post a message to a running preview");
+    sendCommand->add_option("file", send->file, "the message, or - for standard input")->required();
+    sendCommand->add_option("--to", send->to, "the row's push address: http://127.0.0.1:PORT/push/NAME")->required();
+
+    return [build, check, send, buildCommand, sendCommand](const HostOptions& options, Streams streams) {
+        if (buildCommand->parsed()) return pushBuild(*build, options, streams);
+        if (sendCommand->parsed()) return pushSend(*send, streams);
+        return pushCheck(*check, streams);
     };
 }
 

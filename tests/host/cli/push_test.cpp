@@ -1,12 +1,18 @@
 #include "contracts/document_schema.hpp"
 #include "host/phone/push_message.hpp"
 #include "host/phone/push_schema.hpp"
+#include "host/preview/preview_server.hpp"
 #include "model/activity_codec.hpp"
+#include "support/extension_folders.hpp"
 #include "support/files.hpp"
 #include "support/host_run.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace tarnwell::host {
 namespace {
@@ -161,6 +167,79 @@ TEST(PushCheck, AnswersEachFileOrLineAndFailsWhenAnyFails) {
               "3: unreadable: not a JSON document\n4: ok\n");
     EXPECT_EQ(runHost({"push", "check", "--jsonl", "-"}, message + "\n\n" + message).status, 0);
     EXPECT_EQ(runHost({"push", "check"}).status, 2);
+}
+
+TEST(PushSend, PostsAMessageToARunningPreviewAndPrintsItsAnswer) {
+    const testing::ExtensionFolders folders;
+    PreviewServer server({folders.environment, true, {stateFile}, std::nullopt});
+    const std::optional<int> port = server.bind(0);
+    ASSERT_TRUE(port);
+    std::atomic<bool> finished = false;
+    std::thread serving([&] {
+        server.run();
+        finished = true;
+    });
+    testing::TemporaryFolder folder;
+    const std::string message =
+        folder.write("message.json", runHost({"push", "build", "--state", stateFile, "--now", "0"}).out).string();
+    const std::string unsound = folder.write("unsound.json", R"({"aps":{"event":"update"}})").string();
+    const std::string row = "http://127.0.0.1:" + std::to_string(*port) + "/push/rest-between-sets";
+    // A port that nothing listens on: another preview's, stopped.
+    const int closedPort = [&] {
+        const testing::ExtensionFolders otherFolders;
+        PreviewServer other({otherFolders.environment, true, {}, std::nullopt});
+        return other.bind(0).value_or(1);
+    }();
+
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{message, "--to", row}, 0, "{\"outcome\":\"applied\",\"message\":\"applied\"}\n", ""},
+        {{message, "--to", row},
+         0,
+         "{\"outcome\":\"dropped\",\"message\":\"dropped: the same timestamp as the last message applied\"}\n",
+         ""},
+        {{unsound, "--to", row}, 1, "", "push send: 422: push: refused: aps.timestamp: missing\n"},
+        {{message, "--to", row + "-not"},
+         1,
+         "",
+         "push send: 404: push: no state file of this preview is named rest-between-sets-not.json\n"},
+        {{folder.path().string() + "/none.json", "--to", row},
+         1,
+         "",
+         folder.path().string() + "/none.json: no such file\n"},
+        {{message, "--to", "http://127.0.0.1:" + std::to_string(closedPort) + "/push/x"},
+         1,
+         "",
+         "push send: cannot reach 127.0.0.1:" + std::to_string(closedPort) + "\n"},
+    };
+    for (const auto& test : cases) {
+        std::vector<std::string> arguments{"push", "send"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        const Outcome outcome = runHost(arguments);
+        EXPECT_EQ(outcome.status, test.status) << test.arguments.back() << outcome.err;
+        EXPECT_EQ(outcome.out, test.out);
+        EXPECT_EQ(outcome.err, test.err);
+    }
+    // Only a preview's address on this machine, and nothing that could add to the request's head.
+    for (const std::string to :
+         {"http://localhost:8421/push/x", "https://127.0.0.1:8421/push/x", "http://127.0.0.1:0/push/x",
+          "http://127.0.0.1:65536/push/x", "http://127.0.0.1/push/x", "http://127.0.0.1:8421",
+          "http://127.0.0.1:8421/push/x\r\nX-Other: 1", "http://127.0.0.1:8421/push/x y",
+          "http://10.0.0.1:8421/push/x"}) {
+        const Outcome refused = runHost({"push", "send", message, "--to", to});
+        EXPECT_EQ(refused.status, 2) << to;
+        EXPECT_EQ(refused.err, "push send: --to: a running preview's address, http://127.0.0.1:PORT/push/NAME\n") << to;
+    }
+
+    while (!finished) {
+        server.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    serving.join();
 }
 
 TEST(PushSchema, HoldsTheStatesSchemaAsItsDecoderReadsIt) {
