@@ -48,6 +48,11 @@ TEST(PushBuild, PrintsACompactMessageStampedWithTheTimeGiven) {
         {{"--now", "760001250", "--event", "start"},
          R"({"aps":{"timestamp":1738308450,"event":"start","content-state":)" + state +
              R"(,"attributes-type":"NativeWorkoutActivityAttributes","attributes":)" + attributes + "}}"},
+        {{"--now", "760001250", "--event", "start", "--attributes",
+          testing::sourcePath("examples/attributes/preview-build.json").string()},
+         R"({"aps":{"timestamp":1738308450,"event":"start","content-state":)" + state +
+             R"(,"attributes-type":"NativeWorkoutActivityAttributes","attributes":)" +
+             attributes.substr(0, attributes.find("tarnwell\"")) + R"(tarnwell-kestrel-preview"}}})"},
     };
     for (const auto& test : cases) {
         std::vector<std::string> arguments{"push", "build", "--state", stateFile};
