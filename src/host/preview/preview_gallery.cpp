@@ -113,9 +113,9 @@ std::string logLine(const PushLogEntry& entry, const platform::Calendar& calenda
 
 // The row of a state file that messages have reached: what the last one applied shows, at the
 // page's own moment, as the platform would draw it then.
-void applyPushes(PreviewItem& item, HostResult<ActivityContext>& context, const PushedRow& row,
+void applyPushes(PreviewPush& push, HostResult<ActivityContext>& context, const PushedRow& row,
                  const ActivityShown& shown, const platform::Environment& page) {
-    for (const PushLogEntry& entry : row.log) item.push->log.push_back(logLine(entry, page.calendar));
+    for (const PushLogEntry& entry : row.log) push.log.push_back(logLine(entry, page.calendar));
     if (!row.activity) return;
     const PushedActivity& activity = *row.activity;
     ActivityContext pushed{NativeWorkoutActivityAttributes::from(activity.state), activity.state,
@@ -123,15 +123,14 @@ void applyPushes(PreviewItem& item, HostResult<ActivityContext>& context, const 
     applyShown(pushed, shown);
     context = std::move(pushed);
     if (activity.alert) {
-        if (activity.alert->title) item.push->bannerTitle = alertText(*activity.alert->title, page);
-        if (activity.alert->body) item.push->bannerBody = alertText(*activity.alert->body, page);
+        if (activity.alert->title) push.bannerTitle = alertText(*activity.alert->title, page);
+        if (activity.alert->body) push.bannerBody = alertText(*activity.alert->body, page);
     }
     if (activity.dismissalDate) {
-        item.push->status =
-            isDismissed(activity, page.now)
-                ? "Dismissed: the ended activity left the lock screen at " +
-                      dateLabel(*activity.dismissalDate, page.calendar) + "."
-                : "Ended: it stays on the lock screen until " + dateLabel(*activity.dismissalDate, page.calendar) + ".";
+        push.status = isDismissed(activity, page.now) ? "Dismissed: the ended activity left the lock screen at " +
+                                                            dateLabel(*activity.dismissalDate, page.calendar) + "."
+                                                      : "Ended: it stays on the lock screen until " +
+                                                            dateLabel(*activity.dismissalDate, page.calendar) + ".";
     }
 }
 
@@ -146,24 +145,28 @@ PreviewSection activitySection(const platform::Environment& environment, const p
                    (shown.stale ? ", published long enough ago to be stale." : ".");
     for (const std::string& file : request.stateFiles) {
         HostResult<ActivityContext> context = shownActivityContext(file, shown);
-        const std::string name = pushName(file);
-        PreviewPush push{request.serverAddress + "/push/" + platform::percentEncoded(name)};
-        const std::optional<PushedRow> pushed = request.pushes ? request.pushes->row(name) : std::nullopt;
-        const bool pushedState = pushed && pushed->activity;
-        PreviewItem pushedItem;
-        pushedItem.push = std::move(push);
-        if (pushed) applyPushes(pushedItem, context, *pushed, shown, page);
-        const bool dismissed = pushedState && isDismissed(*pushed->activity, page.now);
+        // Served, each row takes push messages; one that has applied shows in place of the file.
+        std::optional<PreviewPush> push;
+        std::optional<PushedActivity> pushedActivity;
+        if (request.pushes) {
+            const std::string name = pushName(file);
+            push = PreviewPush{request.serverAddress + "/push/" + platform::percentEncoded(name)};
+            if (const std::optional<PushedRow> pushed = request.pushes->row(name)) {
+                applyPushes(*push, context, *pushed, shown, page);
+                pushedActivity = pushed->activity;
+            }
+        }
         HTMLRenderOptions pageOptions = options;
         pageOptions.now = page.now;
-        PreviewItem item = activityPreviewItem(std::filesystem::path(file).filename().string(), context,
-                                               pushedState ? page : environment, pushedState ? pageOptions : options);
-        item.push = std::move(pushedItem.push);
-        if (dismissed) {
+        PreviewItem item =
+            activityPreviewItem(std::filesystem::path(file).filename().string(), context,
+                                pushedActivity ? page : environment, pushedActivity ? pageOptions : options);
+        item.push = std::move(push);
+        if (pushedActivity && isDismissed(*pushedActivity, page.now)) {
             item.frames.clear();
             item.scrub.reset();
         }
-        if (pushedState) {
+        if (pushedActivity) {
             item.now = page.now;
         } else if (request.statesMoment) {
             item.now = environment.now;

@@ -111,6 +111,12 @@ TEST_F(PushRouteTest, TheNewerMessageWinsAndOlderOrRepeatedOnesAreLoggedAsDroppe
     EXPECT_EQ(testing::readFile(file), stateText());
 }
 
+TEST_F(PushRouteTest, OnlyAServedGalleryShowsPushAddresses) {
+    EXPECT_TRUE(has(page(previewNow), "push-address"));
+    source.pushes = nullptr;
+    EXPECT_FALSE(has(page(previewNow), "push-address"));
+}
+
 TEST_F(PushRouteTest, AStaleDateMakesTheRowStaleOnceThePagesMomentPassesIt) {
     ASSERT_EQ(post(message(unixNow, "update", "Overhead press", R"(,"stale-date":1738308460)")).status, 200);
     // The rest counts down while the state is current; a stale state shows no rest.
