@@ -190,6 +190,37 @@ void ObjectReader::visitObject(std::string_view key, bool required, Visit visit)
     visit(reader);
 }
 
+std::optional<std::vector<std::string>> ObjectReader::optionalTexts(std::string_view key) {
+    auto convert = [](const simdjson::dom::element& element,
+                      DecodeReason& reason) -> std::optional<simdjson::dom::array> {
+        if (!element.is_array()) {
+            reason = DecodeReason::expectedArray;
+            return std::nullopt;
+        }
+        return element.get_array().value_unsafe();
+    };
+    const std::optional<simdjson::dom::array> array = readMember<simdjson::dom::array>(*this, key, false, convert);
+    if (!array) return std::nullopt;
+    std::vector<std::string> texts;
+    std::size_t index = 0;
+    for (const simdjson::dom::element element : *array) {
+        DecodeReason reason = DecodeReason::expectedString;
+        const std::optional<std::string_view> text = element.is_null() ? std::nullopt : textOf(element, reason);
+        if (!text) {
+            fail(std::string(key) + "[" + std::to_string(index) + "]", element.is_null() ? DecodeReason::null : reason);
+            return std::nullopt;
+        }
+        texts.emplace_back(*text);
+        ++index;
+    }
+    return texts;
+}
+
+bool ObjectReader::holdsObject(std::string_view key) const {
+    simdjson::dom::element element;
+    return Access::find(*this, key, element) == Lookup::found && element.is_object();
+}
+
 std::size_t ObjectReader::arraySize(std::string_view key) const {
     simdjson::dom::element element;
     if (failed() || Access::find(*this, key, element) != Lookup::found || !element.is_array()) return 0;

@@ -43,6 +43,13 @@ public:
     bool boolean(std::string_view key);
     std::optional<bool> optionalBoolean(std::string_view key);
 
+    // An array of texts; an element that is not one fails as "key[index]".
+    std::optional<std::vector<std::string>> optionalTexts(std::string_view key);
+
+    // Whether the member is present and an object, for a member that may take more than one form.
+    // Records no failure.
+    bool holdsObject(std::string_view key) const;
+
     // A UUID text in the hyphenated 8-4-4-4-12 form, either case.
     Identifier identifier(std::string_view key);
     std::optional<Identifier> optionalIdentifier(std::string_view key);

@@ -240,6 +240,50 @@ TEST(JsonReader, ReadsArraysOfObjectsAndNamesTheFailingElement) {
     EXPECT_EQ(nullDay.error(), (DecodeError{"days[0]", DecodeReason::null}));
 }
 
+TEST(JsonReader, ReadsArraysOfTextsAndNamesTheFailingElement) {
+    struct Words {
+        std::optional<std::vector<std::string>> words;
+    };
+    auto readWords = [](ObjectReader& r) { return Words{r.optionalTexts("words")}; };
+    const struct {
+        std::string_view json;
+        std::optional<std::vector<std::string>> words;
+        std::optional<DecodeError> error;
+    } cases[] = {
+        {R"({"words":["a","ü"]})", std::vector<std::string>{"a", "ü"}, {}},
+        {R"({"words":[]})", std::vector<std::string>{}, {}},
+        {R"({"words":null})", std::nullopt, {}},
+        {R"({})", std::nullopt, {}},
+        {R"({"words":"a"})", {}, DecodeError{"words", DecodeReason::expectedArray}},
+        {R"({"words":["a",1]})", {}, DecodeError{"words[1]", DecodeReason::expectedString}},
+        {R"({"words":[null]})", {}, DecodeError{"words[0]", DecodeReason::null}},
+    };
+    for (const auto& test : cases) {
+        const auto words = decodeDocument<Words>(test.json, readWords);
+        if (test.error) {
+            ASSERT_FALSE(words) << test.json;
+            EXPECT_EQ(words.error(), *test.error) << test.json;
+        } else {
+            ASSERT_TRUE(words) << test.json << ": " << words.error().description();
+            EXPECT_EQ(words.value().words, test.words) << test.json;
+        }
+    }
+}
+
+TEST(JsonReader, TellsAnObjectMemberFromAnyOtherWithoutFailing) {
+    struct Forms {
+        bool object, text, null, missing;
+    };
+    const auto forms = decodeDocument<Forms>(R"({"o":{},"t":"x","n":null})", [](ObjectReader& r) {
+        return Forms{r.holdsObject("o"), r.holdsObject("t"), r.holdsObject("n"), r.holdsObject("m")};
+    });
+    ASSERT_TRUE(forms);
+    EXPECT_TRUE(forms.value().object);
+    EXPECT_FALSE(forms.value().text);
+    EXPECT_FALSE(forms.value().null);
+    EXPECT_FALSE(forms.value().missing);
+}
+
 // Members are looked up among the object's first members gathered once, then past them; either
 // way the first of repeated keys is the one read, as simdjson's own lookup reads it.
 TEST(JsonReader, FindsMembersOfLargeObjectsAndTheFirstOfRepeatedKeys) {

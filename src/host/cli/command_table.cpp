@@ -15,6 +15,7 @@ constexpr std::array commands{
     HostCommand{"activity", "the Live Activity's presentations of a state", extensionOptions, defineActivity},
     HostCommand{"today", "the Today widget's placeholder, snapshot or timeline", extensionOptions, defineToday},
     HostCommand{"intent", "perform the intent behind a Live Activity button", extensionOptions, defineIntent},
+    HostCommand{"push", "the update messages a server sends to a running Live Activity", nowOption, definePush},
     HostCommand{"strings", "the Live Activity's texts in a display locale", bundleOption | localeOption, defineStrings},
     HostCommand{"schema", "the JSON Schema of a document, as its decoder reads it", 0, defineSchema},
     HostCommand{"widgets", "the widgets and intents the extension offers", extensionOptions, defineWidgets},

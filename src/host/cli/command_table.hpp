@@ -15,6 +15,7 @@ CommandRun defineLink(CLI::App& command);
 CommandRun defineActivity(CLI::App& command);
 CommandRun defineToday(CLI::App& command);
 CommandRun defineIntent(CLI::App& command);
+CommandRun definePush(CLI::App& command);
 CommandRun defineStrings(CLI::App& command);
 CommandRun defineWidgets(CLI::App& command);
 CommandRun definePreview(CLI::App& command);

@@ -22,16 +22,19 @@ const CLI::Validator existingFolder(
     },
     "DIR");
 
-const CLI::Validator timeArgument(
-    [](std::string& text) -> std::string {
-        return parseTimeArgument(text) ? std::string() : "not a time: seconds since 2001 or ISO 8601 with a zone";
-    },
-    "TIME");
-
 constexpr std::array<std::string_view, 5> namesWithValue{"--bundle", "--containers", "--now", "--time-zone",
                                                          "--locale"};
 
 }  // namespace
+
+const CLI::Validator& timeArgument() {
+    static const CLI::Validator check(
+        [](std::string& text) -> std::string {
+            return parseTimeArgument(text) ? std::string() : "not a time: seconds since 2001 or ISO 8601 with a zone";
+        },
+        "TIME");
+    return check;
+}
 
 void addGlobalOptions(CLI::App& app, HostOptions& options, unsigned which) {
     const auto add = [&](GlobalOption option, const char* name, std::optional<std::string>& value, const char* help) {
@@ -47,7 +50,7 @@ void addGlobalOptions(CLI::App& app, HostOptions& options, unsigned which) {
     }
     if (CLI::Option* now =
             add(nowOption, "--now", options.now, "the current time: seconds since 2001-01-01T00:00:00Z, or ISO 8601")) {
-        now->check(timeArgument);
+        now->check(timeArgument());
     }
     add(timeZoneOption, "--time-zone", options.timeZone, "IANA time zone of the phone");
     add(localeOption, "--locale", options.locale, "the phone's locale");

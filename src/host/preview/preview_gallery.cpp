@@ -1,12 +1,16 @@
 #include "host/preview/preview_gallery.hpp"
 
 #include "container/shared_container.hpp"
+#include "host/html/date_label.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
 #include "host/preview/today_preview.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/file_read.hpp"
+#include "platform/localized_string.hpp"
+#include "platform/percent_encoding.hpp"
+#include "platform/string_format.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -92,8 +96,45 @@ PreviewSection todayGallerySection(const platform::Environment& environment, con
 
 namespace {
 
-PreviewSection activitySection(const platform::Environment& environment, const GalleryRequest& request,
-                               const HTMLRenderOptions& options) {
+std::string alertText(const AlertText& text, const platform::Environment& environment) {
+    if (const auto* plain = std::get_if<std::string>(&text)) return *plain;
+    const auto& localized = std::get<LocalizedAlertText>(text);
+    std::vector<platform::FormatArgument> arguments(localized.arguments.begin(), localized.arguments.end());
+    return platform::formatted(platform::localizedString(environment, localized.key), arguments);
+}
+
+std::string logLine(const PushLogEntry& entry, const platform::Calendar& calendar) {
+    std::string line = dateLabel(entry.received, calendar) + ": ";
+    if (entry.event) line += std::string(platform::rawValue(*entry.event));
+    if (entry.timestamp) line += ", timestamp " + std::to_string(*entry.timestamp);
+    return line + (entry.event ? ": " : "") + entry.outcome;
+}
+
+// The row of a state file that messages have reached: what the last one applied shows, at the
+// page's own moment, as the platform would draw it then.
+void applyPushes(PreviewPush& push, HostResult<ActivityContext>& context, const PushedRow& row,
+                 const ActivityShown& shown, const platform::Environment& page) {
+    for (const PushLogEntry& entry : row.log) push.log.push_back(logLine(entry, page.calendar));
+    if (!row.activity) return;
+    const PushedActivity& activity = *row.activity;
+    ActivityContext pushed{NativeWorkoutActivityAttributes::from(activity.state), activity.state,
+                           shown.stale || isStale(activity, page.now)};
+    applyShown(pushed, shown);
+    context = std::move(pushed);
+    if (activity.alert) {
+        if (activity.alert->title) push.bannerTitle = alertText(*activity.alert->title, page);
+        if (activity.alert->body) push.bannerBody = alertText(*activity.alert->body, page);
+    }
+    if (activity.dismissalDate) {
+        push.status = isDismissed(activity, page.now) ? "Dismissed: the ended activity left the lock screen at " +
+                                                            dateLabel(*activity.dismissalDate, page.calendar) + "."
+                                                      : "Ended: it stays on the lock screen until " +
+                                                            dateLabel(*activity.dismissalDate, page.calendar) + ".";
+    }
+}
+
+PreviewSection activitySection(const platform::Environment& environment, const platform::Environment& page,
+                               const GalleryRequest& request, const HTMLRenderOptions& options) {
     PreviewSection section;
     section.title = "Live Activity";
     const ActivityShown& shown = request.shown;
@@ -102,10 +143,33 @@ PreviewSection activitySection(const platform::Environment& environment, const G
                    (shown.displayLocale ? ", in the display locale " + *shown.displayLocale : std::string()) +
                    (shown.stale ? ", published long enough ago to be stale." : ".");
     for (const std::string& file : request.stateFiles) {
-        const HostResult<ActivityContext> context = shownActivityContext(file, shown);
+        HostResult<ActivityContext> context = shownActivityContext(file, shown);
+        // Served, each row takes push messages; one that has applied shows in place of the file.
+        std::optional<PreviewPush> push;
+        std::optional<PushedActivity> pushedActivity;
+        if (request.pushes) {
+            const std::string name = pushName(file);
+            push = PreviewPush{request.serverAddress + "/push/" + platform::percentEncoded(name)};
+            if (const std::optional<PushedRow> pushed = request.pushes->row(name)) {
+                applyPushes(*push, context, *pushed, shown, page);
+                pushedActivity = pushed->activity;
+            }
+        }
+        HTMLRenderOptions pageOptions = options;
+        pageOptions.now = page.now;
         PreviewItem item =
-            activityPreviewItem(std::filesystem::path(file).filename().string(), context, environment, options);
-        if (request.statesMoment) item.now = environment.now;
+            activityPreviewItem(std::filesystem::path(file).filename().string(), context,
+                                pushedActivity ? page : environment, pushedActivity ? pageOptions : options);
+        item.push = std::move(push);
+        if (pushedActivity && isDismissed(*pushedActivity, page.now)) {
+            item.frames.clear();
+            item.scrub.reset();
+        }
+        if (pushedActivity) {
+            item.now = page.now;
+        } else if (request.statesMoment) {
+            item.now = environment.now;
+        }
         if (request.editable) item.editors = stateEditors(file, item.label, context ? &context->attributes : nullptr);
         // An anchor holds no white space.
         item.anchor = item.label;
@@ -129,7 +193,7 @@ std::vector<PreviewSection> gallerySections(const platform::Environment& environ
         if (request.statesMoment) shownAt.now = *request.statesMoment;
         HTMLRenderOptions timed = options;
         timed.now = shownAt.now;
-        sections.push_back(activitySection(shownAt, request, timed));
+        sections.push_back(activitySection(shownAt, environment, request, timed));
     }
     HTMLRenderOptions widgetOptions = options;
     widgetOptions.renderingMode = request.widgetRendering;

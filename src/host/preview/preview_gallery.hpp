@@ -3,6 +3,7 @@
 #include "host/html/html_renderer.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_page.hpp"
+#include "host/preview/push_board.hpp"
 #include "platform/environment.hpp"
 
 #include <string>
@@ -26,6 +27,10 @@ struct GalleryRequest {
     bool snapshotSavable = false;
     // The page's controls the "Download PNG" links carry besides the moment, as query parameters.
     std::string pictureQuery;
+    // The messages the Live Activity rows have received; none where no server takes them.
+    const PushBoard* pushes = nullptr;
+    // Where the server is reached, for the rows' push addresses: "http://127.0.0.1:8421".
+    std::string serverAddress;
     // The Today widget's families, in order.
     std::vector<platform::WidgetFamily> families{platform::WidgetFamily::systemSmall,
                                                  platform::WidgetFamily::systemMedium};

@@ -83,6 +83,28 @@ std::string editorHTML(const PreviewEditor& editor) {
     return html + "</details>";
 }
 
+std::string pushBannerHTML(const PreviewPush& push) {
+    if (!push.bannerTitle && !push.bannerBody) return "";
+    std::string html = "<div class=\"push-banner\" role=\"alert\"><div>";
+    if (push.bannerTitle) html += "<strong>" + escapeHTML(*push.bannerTitle) + "</strong>";
+    if (push.bannerBody) html += "<span>" + escapeHTML(*push.bannerBody) + "</span>";
+    return html + "</div></div>";
+}
+
+std::string pushHTML(const PreviewPush& push) {
+    std::string html = "<div class=\"push\"><div>Push address: <code class=\"push-address\">" +
+                       escapeHTML(push.address) +
+                       "</code></div><code class=\"push-curl\">curl --data-binary @message.json " +
+                       escapeHTML(push.address) + "</code>";
+    if (push.status) html += "<div class=\"push-status\">" + escapeHTML(*push.status) + "</div>";
+    if (!push.log.empty()) {
+        html += "<ol class=\"push-log\" aria-label=\"Messages received\">";
+        for (const std::string& line : push.log) html += "<li>" + escapeHTML(line) + "</li>";
+        html += "</ol>";
+    }
+    return html + "</div>";
+}
+
 std::string itemHTML(const PreviewItem& item) {
     std::string html = "<div class=\"item\"";
     if (!item.anchor.empty()) html += " id=\"" + escapeHTML(item.anchor) + "\"";
@@ -92,8 +114,10 @@ std::string itemHTML(const PreviewItem& item) {
     }
     html += "><div class=\"label\">" + escapeHTML(item.label) + "</div>";
     if (item.error) html += "<div class=\"error\">" + escapeHTML(*item.error) + "</div>";
+    if (item.push) html += pushBannerHTML(*item.push);
     for (const std::string& frame : item.frames) html += frame;
     html += picturesHTML(item.pictures);
+    if (item.push) html += pushHTML(*item.push);
     for (const PreviewEditor& editor : item.editors) html += editorHTML(editor);
     return html + "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";
 }

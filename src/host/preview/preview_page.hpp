@@ -30,6 +30,19 @@ struct PreviewEditor {
     std::optional<std::string> saveLabel;
 };
 
+// A Live Activity row's push address and what the messages it received did (docs/push.md).
+struct PreviewPush {
+    // Where a server's test posts a message: "http://127.0.0.1:8421/push/NAME".
+    std::string address;
+    // What each message did, the latest last.
+    std::vector<std::string> log = {};
+    // The alert of the last message applied, shown as a banner over the lock screen.
+    std::optional<std::string> bannerTitle = {};
+    std::optional<std::string> bannerBody = {};
+    // When the activity has ended: until when it stays, or that it has left the lock screen.
+    std::optional<std::string> status = {};
+};
+
 // One row: what it shows (a state file, a timeline entry's date) and its device frames
 // (device_frames.hpp), or why it shows none.
 struct PreviewItem {
@@ -54,6 +67,7 @@ struct PreviewItem {
     // The served gallery's panes for the row's documents.
     std::vector<PreviewEditor> editors = {};
     std::vector<PictureLink> pictures = {};
+    std::optional<PreviewPush> push = {};
 };
 
 struct PreviewSection {

@@ -85,7 +85,9 @@ PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache&
     }
     const GalleryControls& controls = std::get<GalleryControls>(asked);
     if (!source.fixedNow && !controls.now) return galleryResponse(source, controls);
-    const std::string key = galleryQueryText(controls);
+    // Pages show what the rows' messages did: one made before a message is out of date.
+    const std::string key = galleryQueryText(controls) + "\n" +
+                            (source.pushes ? std::to_string(source.pushes->generation()) : std::string());
     std::vector<FileStamp> stamps = galleryInputStamps(source);
     if (std::optional<PreviewResponse> kept = cache.find(key, stamps)) return std::move(*kept);
     PreviewResponse page = galleryResponse(source, controls);
@@ -241,8 +243,32 @@ PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParame
     return savedResponse(*file, body);
 }
 
+PreviewResponse pushResponse(const PreviewSource& source, PushBoard& board, const std::string& name,
+                             const std::string& body) {
+    // Only the rows of the files the preview was started with, by their names: never a path.
+    const bool known =
+        std::ranges::any_of(source.stateFiles, [&](const std::string& file) { return pushName(file) == name; });
+    if (!known) return plainTextResponse(404, "push: no state file of this preview is named " + name + ".json\n");
+    if (body.size() > pushBodyLimit) {
+        return plainTextResponse(413,
+                                 "push: a message takes at most " + groupedCount(pushMessageSizeLimit) + " bytes\n");
+    }
+    const PushReceipt receipt = board.receive(name, body, source.fixedNow ? source.environment.now : currentDate());
+    if (receipt.kind == PushReceipt::Kind::refused)
+        return plainTextResponse(422, "push: " + receipt.entry.outcome + "\n");
+    platform::json::Writer writer;
+    writer.beginObject()
+        .key("outcome")
+        .string(std::string_view(receipt.kind == PushReceipt::Kind::applied ? "applied" : "dropped"))
+        .key("message")
+        .string(receipt.entry.outcome)
+        .endObject();
+    return jsonResponse(writer.text());
+}
+
 struct PreviewServer::Server {
     PreviewSource source;
+    PushBoard pushes;
     GalleryCache galleryCache;
     std::atomic<bool> drawingPicture = false;
     PreviewRoutes routes;
@@ -252,6 +278,7 @@ struct PreviewServer::Server {
 
 PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Server>()) {
     server_->source = std::move(source);
+    server_->source.pushes = &server_->pushes;
     const PreviewSource& shown = server_->source;
     GalleryCache& cache = server_->galleryCache;
     server_->routes.gallery = [&shown, &cache](const QueryParameters& query) {
@@ -283,6 +310,11 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
         if (!shown.fixedNow) environment.now = currentDate();
         return PreviewResponse{200, "application/json", intentAnswerJSON(performIntent(body, environment))};
     };
+    PushBoard& pushes = server_->pushes;
+    server_->routes.push = [&shown, &pushes](const std::string& name, const std::string& body) {
+        return pushResponse(shown, pushes, name, body);
+    };
+    server_->routes.pushBodyLimit = pushBodyLimit;
     std::atomic<bool>& drawing = server_->drawingPicture;
     server_->routes.picture = [&shown, &drawing](const QueryParameters& query) {
         return pictureResponse(shown, query, drawing);
@@ -301,7 +333,10 @@ const std::optional<std::string>& PreviewServer::unavailable() const {
 
 std::optional<int> PreviewServer::bind(int port) {
     if (!server_->transport) return std::nullopt;
-    return server_->transport->bind(previewHost, port);
+    const std::optional<int> bound = server_->transport->bind(previewHost, port);
+    // Before it serves: the pages' push addresses name where it is reached.
+    if (bound) server_->source.address = "http://" + std::string(previewHost) + ":" + std::to_string(*bound);
+    return bound;
 }
 
 bool PreviewServer::run() {

@@ -3,10 +3,12 @@
 // The preview gallery over HTTP, on the loopback interface only: the page at "/", its script and
 // stylesheet at "/preview.js" and "/preview.css", the bundle's images under "/bundle/", the stand-in
 // fonts under "/fonts/", and "POST /intent", which performs a tapped button's intent with the
-// payload in the request's body.
+// payload in the request's body, and "POST /push/NAME", which takes a push message for the row of the
+// state file NAME.json as the platform would (docs/push.md).
 
 #include "host/preview/preview_query.hpp"
 #include "host/preview/preview_transport.hpp"
+#include "host/preview/push_board.hpp"
 #include "platform/environment.hpp"
 
 #include <memory>
@@ -27,6 +29,10 @@ struct PreviewSource {
     // The containers folder is the user's own (not one the preview made), so that the Today
     // snapshot's pane may save into it.
     bool snapshotSavable = false;
+    // The messages the rows have received (`POST /push/NAME`), and where the server is reached, for
+    // the rows' push addresses; both set by the server.
+    const PushBoard* pushes = nullptr;
+    std::string address = {};
 };
 
 // The gallery for one request, with the controls its address carries; 400 for a control that names
@@ -45,6 +51,12 @@ PreviewResponse editedStateResponse(const PreviewSource& source, const QueryPara
 // names, which must be one the preview was started with (403 for any other name). Either must
 // decode (422).
 PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body);
+
+// What a message posted to the row `name` did: 200 with {"outcome": "applied" or "dropped",
+// "message": the log's line}, 422 for one that does not decode or is too large, 404 for a name that
+// is no state file of the preview's, 413 for a body longer than `pushBodyLimit`.
+PreviewResponse pushResponse(const PreviewSource& source, PushBoard& board, const std::string& name,
+                             const std::string& body);
 
 // The address the server listens on.
 inline constexpr const char* previewHost = "127.0.0.1";

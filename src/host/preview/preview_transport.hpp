@@ -5,6 +5,7 @@
 // whose loading would cost every other command of the host several megabytes and milliseconds.
 // Only plain types cross between the two.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ struct PreviewRoutes {
     // row the query names, with the page's controls.
     std::function<PreviewResponse(const QueryParameters& query, const std::string& body)> render;
     std::function<PreviewResponse(const QueryParameters& query, const std::string& body)> save;
+    // "POST /push/NAME", by NAME and the request's body.
+    std::function<PreviewResponse(const std::string& name, const std::string& body)> push;
+    // The longest body it takes: a longer one is refused as soon as its length is known.
+    std::size_t pushBodyLimit = 0;
     // "GET /picture.png", by its query parameters.
     std::function<PreviewResponse(const QueryParameters& query)> picture;
 };

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace tarnwell::host {
@@ -97,6 +98,9 @@ public:
         Post("/save", [&routes](const httplib::Request& request, httplib::Response& response) {
             respond(response, routes.save(QueryParameters(request.params.begin(), request.params.end()), request.body));
         });
+        Post(R"(/push/([^/]+))", [&routes](const httplib::Request& request, httplib::Response& response) {
+            respond(response, routes.push(request.matches[1].str(), request.body));
+        });
     }
 
     WireAnswer answer(const std::string& request, bool last) {
@@ -113,13 +117,22 @@ public:
 };
 
 // Refuses a request for another host name, which a page on a name that resolves to this machine
-// would send (DNS rebinding), and a POST that another site's page makes.
-std::optional<Refusal> screenRequest(const RequestHead& head, const std::string& authority) {
+// would send (DNS rebinding), a POST that another site's page makes, and a push message whose
+// stated length is beyond what the push route takes.
+std::optional<Refusal> screenRequest(const RequestHead& head, const std::string& authority, std::size_t pushBodyLimit) {
     if (head.count("host") != 1) return Refusal{400, "a request needs one Host field"};
     if (*head.value("host") != authority) return Refusal{421, "this server answers for " + authority + " only"};
     const std::size_t origins = head.count("origin");
     if (head.method == "POST" && origins > 0 && (origins > 1 || *head.value("origin") != "http://" + authority)) {
         return Refusal{403, "a request from another site"};
+    }
+    if (head.method == "POST" && head.target.starts_with("/push/")) {
+        const std::optional<std::string_view> length = head.value("content-length");
+        std::size_t bytes = 0;
+        if (length && (std::from_chars(length->data(), length->data() + length->size(), bytes).ec != std::errc() ||
+                       bytes > pushBodyLimit)) {
+            return Refusal{413, "a push message takes at most " + std::to_string(pushBodyLimit) + " bytes here"};
+        }
     }
     return std::nullopt;
 }
@@ -129,7 +142,10 @@ public:
     explicit HTTPTransport(const PreviewRoutes& routes)
         : routes_(routes, limits_),
           loop_(
-              limits_, [this](const RequestHead& head) { return screenRequest(head, authority_); },
+              limits_,
+              [this, &routes](const RequestHead& head) {
+                  return screenRequest(head, authority_, routes.pushBodyLimit);
+              },
               [this](const std::string& request, bool last) { return routes_.answer(request, last); }) {}
 
     ~HTTPTransport() override {

@@ -49,6 +49,8 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
     world.request.stateFiles = source.stateFiles;
     world.request.editable = true;
     world.request.snapshotSavable = source.snapshotSavable;
+    world.request.pushes = source.pushes;
+    world.request.serverAddress = source.address;
     world.request.shown = {controls.stale, controls.displayLocale, controls.foreignAttributes};
     if (!controls.now) world.request.statesMoment = source.statesMoment;
     if (controls.family) world.request.families = {*controls.family};

@@ -295,6 +295,7 @@ TEST_F(PreviewServerTest, RefusesOtherHostsAndOtherSitesPosts) {
     };
     const std::string intent =
         "POST /intent HTTP/1.1\r\n" + hostField(port) + "Content-Length: 2\r\nConnection: close\r\n";
+    const std::string push = "POST /push/rest HTTP/1.1\r\n" + hostField(port) + "Connection: close\r\n";
     const Case cases[] = {
         {"a name that resolves here (DNS rebinding)",
          "GET / HTTP/1.1\r\nHost: rebound.example:" + std::to_string(port) + "\r\n\r\n", 421},
@@ -309,6 +310,10 @@ TEST_F(PreviewServerTest, RefusesOtherHostsAndOtherSitesPosts) {
         {"two origins", intent + "Origin: " + own + "\r\nOrigin: " + own + "\r\n\r\n{}", 403},
         {"the page itself", intent + "Origin: " + own + "\r\n\r\n{}", 200},
         {"a client that sends no origin", intent + "\r\n{}", 200},
+        {"another site's push message", push + "Content-Length: 2\r\nOrigin: http://evil.example\r\n\r\n{}", 403},
+        {"a push message longer than the push route takes", push + "Content-Length: 5121\r\n\r\n", 413},
+        {"a push message from the page itself, to a row this preview does not have",
+         push + "Content-Length: 2\r\nOrigin: " + own + "\r\n\r\n{}", 404},
     };
     for (const Case& test : cases) {
         const std::string answer = httpExchange(port, test.request);
@@ -602,6 +607,43 @@ TEST(PreviewEditor, SavesTheSnapshotOnlyIntoTheUsersContainer) {
     EXPECT_EQ(platform::readWholeFile(file), original);
     EXPECT_EQ(saveStateResponse(source, query, edited).status, 200);
     EXPECT_EQ(platform::readWholeFile(file), edited);
+}
+
+// A page kept while its files are unchanged gives way once a row has received a message.
+TEST(PreviewServer, AKeptPageGivesWayToAPushedMessage) {
+    const testing::ExtensionFolders folders;
+    platform::Environment environment = folders.environment;
+    environment.now = platform::Date{760001250};
+    const std::string stateFile = testing::sourcePath("examples/states/rest-between-sets.json").string();
+    PreviewServer server({environment, true, {stateFile}, std::nullopt});
+    const std::optional<int> port = server.bind(0);
+    ASSERT_TRUE(port);
+    std::atomic<bool> finished = false;
+    std::thread serving([&] {
+        server.run();
+        finished = true;
+    });
+    std::string state = *encode(decode<WorkoutActivityState>(testing::readFile(stateFile)).value());
+    for (std::size_t at = state.find("Bench press"); at != std::string::npos; at = state.find("Bench press", at)) {
+        state.replace(at, 11, "Overhead press");
+    }
+    const std::string message = R"({"aps":{"timestamp":1738308450,"event":"update","content-state":)" + state + "}}";
+
+    // A page is kept only once its files have been still for longer than the clock's tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_NE(get(*port, "/?now=760001250").find("Bench press"), std::string::npos);
+    EXPECT_EQ(get(*port, "/?now=760001250").find("Overhead press"), std::string::npos);
+    const std::string answer = httpExchange(
+        *port, "POST /push/rest-between-sets HTTP/1.1\r\n" + hostField(*port) +
+                   "Connection: close\r\nContent-Length: " + std::to_string(message.size()) + "\r\n\r\n" + message);
+    EXPECT_EQ(bodyOf(answer), R"({"outcome":"applied","message":"applied"})") << answer;
+    EXPECT_NE(get(*port, "/?now=760001250").find("Overhead press"), std::string::npos);
+
+    while (!finished) {
+        server.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    serving.join();
 }
 
 TEST(PreviewServer, RefusesPortsOutOfRange) {

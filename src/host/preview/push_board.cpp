@@ -1,0 +1,54 @@
+#include "host/preview/push_board.hpp"
+
+#include <filesystem>
+#include <utility>
+#include <variant>
+
+namespace tarnwell::host {
+
+PushReceipt PushBoard::receive(const std::string& name, std::string_view body, platform::Date now) {
+    PushReceipt receipt;
+    receipt.entry.received = now;
+    std::variant<PushMessage, PushMessageProblem> checked = checkPushMessage(body);
+    const std::lock_guard lock(mutex_);
+    PushedRow& row = rows_[name];
+    if (const auto* problem = std::get_if<PushMessageProblem>(&checked)) {
+        receipt.entry.outcome = "refused: " + problem->description();
+    } else {
+        const PushMessage& message = std::get<PushMessage>(checked);
+        receipt.entry.timestamp = message.timestamp;
+        receipt.entry.event = message.event;
+        PushApplication applied = applyPushMessage(row.activity.value_or(PushedActivity{}), message, now);
+        receipt.entry.outcome = std::string(description(applied.outcome));
+        if (applied.outcome == PushOutcome::applied) {
+            receipt.kind = PushReceipt::Kind::applied;
+            row.activity = std::move(applied.activity);
+        } else {
+            receipt.kind = PushReceipt::Kind::dropped;
+        }
+    }
+    row.log.push_back(receipt.entry);
+    if (row.log.size() > logLength) row.log.pop_front();
+    ++generation_;
+    return receipt;
+}
+
+std::optional<PushedRow> PushBoard::row(const std::string& name) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = rows_.find(name);
+    if (found == rows_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::uint64_t PushBoard::generation() const {
+    const std::lock_guard lock(mutex_);
+    return generation_;
+}
+
+std::string pushName(std::string_view stateFile) {
+    std::string name = std::filesystem::path(stateFile).filename().string();
+    if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
+    return name;
+}
+
+}  // namespace tarnwell::host
