@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -361,15 +362,41 @@ void parseWorkoutURL(benchmark::State& state) {
     }
 }
 
+// The chosen report, which also keeps each benchmark that stopped with an error: such a run
+// fails, so that a benchmark that no longer measures what it says cannot pass as one that does.
+template <class Report>
+class ErrorKeepingReport final : public Report {
+public:
+    void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
+        for (const benchmark::BenchmarkReporter::Run& run : runs) {
+            if (run.error_occurred) failures.push_back(run.benchmark_name() + ": " + run.error_message);
+        }
+        Report::ReportRuns(runs);
+    }
+
+    std::vector<std::string> failures;
+};
+
+template <class Report>
+int runAll() {
+    ErrorKeepingReport<Report> report;
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    for (const std::string& failure : report.failures) std::fprintf(stderr, "benchmark failed: %s\n", failure.c_str());
+    return report.failures.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool smoke = false;
+    bool json = false;
     std::vector<char*> arguments;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0) {
             smoke = true;
         } else {
+            json = json || std::strcmp(argv[i], "--benchmark_format=json") == 0;
             arguments.push_back(argv[i]);
         }
     }
@@ -398,7 +425,5 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return json ? runAll<benchmark::JSONReporter>() : runAll<benchmark::ConsoleReporter>();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 using namespace tarnwell;
 
@@ -54,6 +55,25 @@ WorkoutActivitySet anySet(FuzzedDataProvider& input) {
     return set;
 }
 
+// The words around the two numbers of a counter, in each language of the bundle.
+struct CounterForm {
+    std::string_view before;
+    std::string_view between;
+};
+constexpr CounterForm setForms[] = {{"Set ", " of "}, {"Satz ", " von "}, {"Serie ", " de "}, {"S\u00E9rie ", " sur "}};
+constexpr CounterForm roundForms[] = {{"Round ", " of "}, {"Runde ", " von "}, {"Ronda ", " de "}, {"Tour ", " sur "}};
+
+template <std::size_t n>
+bool oneOf(const std::string& text, const CounterForm (&forms)[n], std::int64_t first, std::int64_t second) {
+    for (const CounterForm& form : forms) {
+        if (text ==
+            std::string(form.before) + std::to_string(first) + std::string(form.between) + std::to_string(second)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,11 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int decimals = input.ConsumeIntegral<int>();
     fuzz::require(text.numberText(decimals, anyDouble(input)).size() < 41, "a number text stays under 41 bytes");
 
+    // Whatever the numbers, the counter is one of the four languages' forms with both in it as
+    // they are, and the round is the letter, the round's number and a round counter.
     const auto ordinal = input.ConsumeIntegral<std::int64_t>();
-    (void)text.setCounterText(ordinal, input.ConsumeIntegral<std::int64_t>());
+    const auto totalSets = input.ConsumeIntegral<std::int64_t>();
+    fuzz::require(oneOf(text.setCounterText(ordinal, totalSets), setForms, ordinal, totalSets),
+                  "a set counter reads Set N of M in one of the languages");
     const std::string letter = input.ConsumeRandomLengthString(8);
     const auto round = input.ConsumeIntegral<std::int64_t>();
-    (void)text.roundText(letter, round, input.ConsumeIntegral<std::int64_t>());
+    const auto rounds = input.ConsumeIntegral<std::int64_t>();
+    const std::string roundText = text.roundText(letter, round, rounds);
+    const std::string lead = letter + std::to_string(round) + " \u00B7 ";
+    fuzz::require(roundText.starts_with(lead) && oneOf(roundText.substr(lead.size()), roundForms, round, rounds),
+                  "a round reads A2 · Round 2 of 3 in one of the languages");
 
     const bool isLbs = input.ConsumeBool();
     const WorkoutActivitySet set = anySet(input);

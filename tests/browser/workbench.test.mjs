@@ -292,10 +292,14 @@ async function previewOfACopy(folder) {
     { stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve, reject) => {
     let said = "";
+    const timer = setTimeout(() => reject(new Error(`the preview printed no address: ${said}`)), 20000);
     own.stdout.on("data", (chunk) => {
       said += chunk;
       const found = said.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (found) resolve(found[0]);
+      if (found) {
+        clearTimeout(timer);
+        resolve(found[0]);
+      }
     });
     own.on("exit", () => reject(new Error(said)));
   });
@@ -314,26 +318,36 @@ test("Save writes the edited state or snapshot to its file; a page of another or
   try {
     const original = fs.readFileSync(state, "utf8");
     const originalSnapshot = fs.readFileSync(snapshot, "utf8");
+    // What the page itself saves below, so that only the origin tells the two apart.
+    const edited = original.replaceAll("Bench press", "Floor press");
+    const editedSnapshot = originalSnapshot.replace(/"title": ?"[^"]*"/, '"title":"Pull day"');
+    const intent = JSON.stringify({
+      action: "skipRest", draftFingerprint: "rev-17", editorID: "9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",
+      exerciseID: "0E9D8C7B-6A5F-4E3D-9C2B-1A0F9E8D7C6B", ownerID: "owner-5c2e", restDeadline: 760001290.5,
+      revisionID: "5D7A9C1E-3B4F-4A6D-8E2C-7F9B1D3E5A7C", scopeID: "1F6E2D3C-4B5A-4968-8776-655443322110",
+    });
     const elsewhere = await browser.newPage();
+    // The page cannot read a no-cors answer; the browser still sees its status.
+    const statuses = new Map();
+    elsewhere.on("response", (response) => {
+      if (response.url().startsWith(url)) statuses.set(new URL(response.url()).pathname + new URL(response.url()).search, response.status());
+    });
     await elsewhere.goto(`http://127.0.0.1:${other.address().port}/`);
-    const attempts = await elsewhere.evaluate(async (target) => {
-      const tries = [
-        [`${target}save?state=resting.json`, "{}"],
-        [`${target}save?document=snapshot`, '{"days":[]}'],
-        [`${target}intent`, '{"action":"skipRest"}'],
-      ];
-      const statuses = [];
-      for (const [address, body] of tries) {
+    const tries = [
+      ["/save?state=resting.json", edited],
+      ["/save?document=snapshot", editedSnapshot],
+      ["/intent", intent],
+    ];
+    await elsewhere.evaluate(async ([target, list]) => {
+      for (const [address, body] of list) {
         try {
-          const response = await fetch(address, { method: "POST", mode: "no-cors", body });
-          statuses.push(response.type);
+          await fetch(new URL(address, target), { method: "POST", mode: "no-cors", body });
         } catch {
-          statuses.push("refused");
+          // a refusal the page cannot see is still a refusal
         }
       }
-    return statuses;
-    }, url);
-    assert.equal(attempts.length, 3);
+    }, [url, tries]);
+    for (const [address] of tries) assert.equal(statuses.get(address), 403, `${address} from another origin`);
     assert.equal(fs.readFileSync(state, "utf8"), original, "another origin saved nothing");
     assert.equal(fs.readFileSync(snapshot, "utf8"), originalSnapshot, "another origin saved no snapshot");
     await elsewhere.close();
@@ -343,7 +357,6 @@ test("Save writes the edited state or snapshot to its file; a page of another or
     const row = page.locator('[id="resting.json"]');
     const pane = row.locator(".editor[data-document=state]");
     await pane.locator("summary").click();
-    const edited = original.replaceAll("Bench press", "Floor press");
     await pane.locator("textarea").fill(edited);
     await page.waitForFunction(() => document.querySelector('[id="resting.json"] .editor[data-document=state] .verdict').dataset.kind === "good");
     assert.equal(fs.readFileSync(state, "utf8"), original, "nothing is written before Save");
@@ -353,7 +366,6 @@ test("Save writes the edited state or snapshot to its file; a page of another or
 
     const today = page.locator("#today > .editor[data-document=snapshot]");
     await today.locator("summary").click();
-    const editedSnapshot = originalSnapshot.replace(/"title": ?"[^"]*"/, '"title":"Pull day"');
     await today.locator("textarea").fill(editedSnapshot);
     await page.waitForFunction(() => document.querySelector("#today > .editor .verdict").dataset.kind === "good");
     assert.equal(fs.readFileSync(snapshot, "utf8"), originalSnapshot, "nothing is written before Save");

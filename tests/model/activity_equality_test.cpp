@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <unordered_set>
 
 namespace tarnwell {
@@ -63,25 +64,116 @@ TEST(ActivityEquality, AbsentDiffersFromEveryPresentValue) {
     EXPECT_FALSE(noWeight == zeroWeight);
 }
 
-TEST(ActivityEquality, EveryFieldTakesPart) {
-    const WorkoutActivityState base = example();
-    std::vector<WorkoutActivityState> variants(8, base);
-    variants[0].ownerID = "owner-5c2f";
-    variants[1].nextSet->target->reps = 9;
-    variants[2].rest->totalSeconds = 91;
-    variants[3].isLbs = true;
-    variants[4].nextSet->superset = WorkoutActivitySuperset{"A", 1, 3, std::nullopt};
-    variants[5].setsTotal.reset();
-    variants[6].linkEnvironment = TarnwellLinkEnvironment::preview;
-    variants[7].rest->nextSet = base.nextSet;
-    std::unordered_set<WorkoutActivityState> distinct{base};
-    for (const WorkoutActivityState& variant : variants) {
-        EXPECT_FALSE(variant == base);
-        distinct.insert(variant);
+platform::Identifier identifier(const char* text) {
+    return *platform::Identifier::parse(text);
+}
+
+constexpr const char* otherIdentifier = "00000000-0000-4000-8000-000000000001";
+
+// A change to one member, named after it.
+template <class Record>
+struct MemberChange {
+    const char* member;
+    void (*change)(Record&);
+};
+
+// Each change must make a record that is unequal to the one it came from, either way round, and
+// hashes differently (a hash that ignores a member gives the same value for both).
+template <class Record>
+void expectEveryMemberTakesPart(const Record& base, std::initializer_list<MemberChange<Record>> changes) {
+    std::unordered_set<Record> distinct{base};
+    for (const MemberChange<Record>& c : changes) {
+        Record changed = base;
+        c.change(changed);
+        EXPECT_FALSE(changed == base) << c.member << " is left out of ==";
+        EXPECT_FALSE(base == changed) << c.member << " is left out of ==";
+        EXPECT_NE(std::hash<Record>{}(changed), std::hash<Record>{}(base)) << c.member << " is left out of the hash";
+        distinct.insert(changed);
     }
-    EXPECT_EQ(distinct.size(), variants.size() + 1);
-    distinct.insert(example());
-    EXPECT_EQ(distinct.size(), variants.size() + 1);
+    EXPECT_EQ(distinct.size(), changes.size() + 1);
+    distinct.insert(base);
+    EXPECT_EQ(distinct.size(), changes.size() + 1);
+}
+
+TEST(ActivityEquality, EveryMemberOfTheStateTakesPartInEqualityAndHash) {
+    using S = WorkoutActivityState;
+    expectEveryMemberTakesPart<S>(
+        example(), {
+                       {"ownerID", [](S& s) { s.ownerID = "owner-5c2f"; }},
+                       {"editorID", [](S& s) { s.editorID = identifier(otherIdentifier); }},
+                       {"scopeID", [](S& s) { s.scopeID = identifier(otherIdentifier); }},
+                       {"revisionID", [](S& s) { s.revisionID = identifier(otherIdentifier); }},
+                       {"draftFingerprint", [](S& s) { s.draftFingerprint = "rev-18"; }},
+                       {"workoutName", [](S& s) { s.workoutName = "Upper body B"; }},
+                       {"startedAt", [](S& s) { s.startedAt = platform::Date{760000001}; }},
+                       {"durationOverride", [](S& s) { s.durationOverride = 600.0; }},
+                       {"isLbs", [](S& s) { s.isLbs = true; }},
+                       {"nextSet", [](S& s) { s.nextSet->ordinal = 3; }},
+                       {"rest", [](S& s) { s.rest->totalSeconds = 91; }},
+                       {"isCompleted", [](S& s) { s.isCompleted = true; }},
+                       {"displayLocaleIdentifier", [](S& s) { s.displayLocaleIdentifier = "de_DE"; }},
+                       {"workoutNameIsFallback", [](S& s) { s.workoutNameIsFallback = false; }},
+                       {"linkEnvironment", [](S& s) { s.linkEnvironment = TarnwellLinkEnvironment::preview; }},
+                       {"setsDone", [](S& s) { s.setsDone = 6; }},
+                       {"setsTotal", [](S& s) { s.setsTotal.reset(); }},
+                   });
+}
+
+TEST(ActivityEquality, EveryMemberOfASetTakesPartInEqualityAndHash) {
+    using T = WorkoutActivitySet;
+    expectEveryMemberTakesPart<T>(
+        *example().nextSet,
+        {
+            {"exerciseID", [](T& s) { s.exerciseID = identifier(otherIdentifier); }},
+            {"setID", [](T& s) { s.setID = identifier(otherIdentifier); }},
+            {"exerciseName", [](T& s) { s.exerciseName = "Incline press"; }},
+            {"ordinal", [](T& s) { s.ordinal = 3; }},
+            {"totalSets", [](T& s) { s.totalSets = 5; }},
+            {"kind", [](T& s) { s.kind = WorkoutActivitySet::Kind::bodyweight; }},
+            {"entered", [](T& s) { s.entered.reps = 8; }},
+            {"previous", [](T& s) { s.previous.weight = 61.0; }},
+            {"displayLine", [](T& s) { s.displayLine = "61 kg x 8"; }},
+            {"displaySource", [](T& s) { s.displaySource = WorkoutActivitySet::DisplaySource::entered; }},
+            {"canComplete", [](T& s) { s.canComplete = false; }},
+            {"exerciseNameIsFallback", [](T& s) { s.exerciseNameIsFallback = true; }},
+            {"superset",
+             [](T& s) {
+                 s.superset = WorkoutActivitySuperset{"A", 1, 3, std::nullopt};
+             }},
+            {"target", [](T& s) { s.target.reset(); }},
+        });
+}
+
+TEST(ActivityEquality, EveryMemberOfARestTakesPartInEqualityAndHash) {
+    using R = WorkoutActivityRest;
+    expectEveryMemberTakesPart<R>(*example().rest,
+                                  {
+                                      {"exerciseID", [](R& r) { r.exerciseID = identifier(otherIdentifier); }},
+                                      {"exerciseName", [](R& r) { r.exerciseName = "Incline press"; }},
+                                      {"deadline", [](R& r) { r.deadline = platform::Date{760001291.5}; }},
+                                      {"totalSeconds", [](R& r) { r.totalSeconds = 91; }},
+                                      {"nextSet", [](R& r) { r.nextSet = example().nextSet; }},
+                                      {"exerciseNameIsFallback", [](R& r) { r.exerciseNameIsFallback = false; }},
+                                  });
+}
+
+TEST(ActivityEquality, EveryMemberOfASupersetAndOfValuesTakesPartInEqualityAndHash) {
+    using P = WorkoutActivitySuperset;
+    expectEveryMemberTakesPart<P>(WorkoutActivitySuperset{"A", 1, 3, "Rows"},
+                                  {
+                                      {"letter", [](P& s) { s.letter = "B"; }},
+                                      {"round", [](P& s) { s.round = 2; }},
+                                      {"rounds", [](P& s) { s.rounds = 4; }},
+                                      {"then", [](P& s) { s.then.reset(); }},
+                                  });
+    using V = WorkoutActivityValues;
+    expectEveryMemberTakesPart<V>(WorkoutActivityValues{60.0, 8, 30.0, 1.5},
+                                  {
+                                      {"weight", [](V& v) { v.weight = 62.5; }},
+                                      {"reps", [](V& v) { v.reps = 9; }},
+                                      {"timeSeconds", [](V& v) { v.timeSeconds = 31.0; }},
+                                      {"distance", [](V& v) { v.distance.reset(); }},
+                                  });
 }
 
 }  // namespace

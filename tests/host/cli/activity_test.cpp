@@ -58,7 +58,9 @@ protected:
     testing::ActivityPhone phone{"en", 760001250};
 };
 
-TEST_F(ActivityCommand, PrintsTheLockScreenAndTheDynamicIsland) {
+// Plumbing: the command writes the widget's own presentations in its JSON frame (the literal test
+// below holds what they are).
+TEST_F(ActivityCommand, PrintsTheWidgetsLockScreenAndDynamicIslandInItsFrame) {
     phone.setAccent("gold");
     const HostOutcome outcome = run({"activity", "--state", restBetweenSets});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
@@ -78,7 +80,8 @@ TEST_F(ActivityCommand, PrintsTheLockScreenAndTheDynamicIsland) {
     EXPECT_EQ(outcome.out, expected);
 }
 
-TEST_F(ActivityCommand, APresentationAlone) {
+// Plumbing, as above, for each presentation alone.
+TEST_F(ActivityCommand, PrintsTheWidgetsPresentationAloneInItsFrame) {
     const TarnwellWorkoutActivityWidget widget;
     const DynamicIslandDescription island = widget.dynamicIsland(exampleContext(), phone.environment);
     const std::string shared =
@@ -102,6 +105,34 @@ TEST_F(ActivityCommand, APresentationAlone) {
         EXPECT_EQ(outcome.out, expected) << presentation;
     }
     EXPECT_EQ(run({"activity", "--state", restBetweenSets, "--presentation", "island"}).status, 2);
+}
+
+// What a user reads, byte for byte: the compact trailing countdown and the minimal hexagon, with
+// the island's link and keyline in the default green accent.
+TEST_F(ActivityCommand, TheCompactTrailingAndMinimalPresentationsAsWritten) {
+    const std::string green = R"({"red":0.48627450980392156,"green":0.8196078431372549,"blue":0.10588235294117647,)"
+                              R"("opacity":1})";
+    const std::string shared =
+        R"(,"widgetURL":"tarnwell://workout?owner=owner-5c2e&editor=9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B)"
+        R"(&scope=1F6E2D3C-4B5A-4968-8776-655443322110","keylineTint":)" +
+        green + "}}\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"compact-trailing",
+         R"({"dynamicIsland":{"compactTrailing":{"kind":"timer","start":760001200.5,"end":760001290.5,)"
+         R"("countsDown":true,"showsHours":true,"accessibilityLabel":"Rest remaining","modifiers":[)"
+         R"({"kind":"font","family":"system","size":13,"weight":"semibold","design":"default"},)"
+         R"({"kind":"monospacedDigit"},{"kind":"foreground","colour":)" +
+             green + R"(},{"kind":"flexibleFrame","maxWidth":44,"alignment":"center"}]})" + shared},
+        {"minimal", R"({"dynamicIsland":{"minimal":{"kind":"shape","shape":"hexagon","fill":)" + green +
+                        R"(,"accessibilityLabel":"Rest timer","modifiers":[)"
+                        R"({"kind":"frame","width":13,"height":12,"alignment":"center"}]})" +
+                        shared},
+    };
+    for (const auto& [presentation, expected] : cases) {
+        const HostOutcome outcome = run({"activity", "--state", restBetweenSets, "--presentation", presentation});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, expected) << presentation;
+    }
 }
 
 TEST_F(ActivityCommand, StaleDropsTheCountdown) {

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tarnwell::host {
@@ -146,14 +150,43 @@ TEST(PictureResponse, RefusesWhatTheGalleryDoesNotOffer) {
     EXPECT_FALSE(std::filesystem::exists(fixture.pagePath()));
 }
 
+// Two requests at once: while a stand-in Chromium holds the first picture (until the test lets it
+// go), the second is answered busy; once the first is done, the turn is free again.
 TEST(PictureResponse, OnePictureAtATime) {
     PictureFixture fixture;
-    fixture.drawing = true;
-    const PreviewResponse busy = fixture.ask({{"state", "rest.json"}});
-    EXPECT_EQ(busy.status, 503);
-    EXPECT_EQ(header(busy, "Retry-After"), "2");
-    // The refused request leaves the turn with the picture being drawn.
-    EXPECT_TRUE(fixture.drawing);
+    const std::filesystem::path started = fixture.folders.folder.path() / "started";
+    const std::filesystem::path release = fixture.folders.folder.path() / "release";
+    const std::filesystem::path shot = fixture.folders.folder.write("held.png", screenshotPNG());
+    // It waits at most ten seconds for the test, so that a fault cannot hang the run.
+    const std::filesystem::path holding = fixture.folders.folder.write("holding-chromium", R"(#!/bin/sh
+for a in "$@"; do case "$a" in --screenshot=*) out="${a#--screenshot=}";; esac; done
+: > ")" + started.string() + R"("
+i=0
+while [ ! -e ")" + release.string() + R"(" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done
+cp ")" + shot.string() + R"(" "$out"
+)");
+    std::filesystem::permissions(holding, std::filesystem::perms::owner_all);
+    ::setenv("TARNWELL_CHROMIUM", holding.c_str(), 1);
+
+    PreviewResponse first;
+    std::thread drawing([&] { first = fixture.ask({{"state", "rest.json"}, {"presentation", "lock-screen"}}); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(started) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const bool firstStarted = std::filesystem::exists(started);
+    const PreviewResponse second = fixture.ask({{"state", "rest.json"}, {"presentation", "minimal"}});
+    std::ofstream(release).put('\n');
+    drawing.join();
+
+    ASSERT_TRUE(firstStarted) << "the first picture never reached Chromium";
+    EXPECT_EQ(second.status, 503) << second.body;
+    EXPECT_EQ(header(second, "Retry-After"), "2");
+    EXPECT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.body.substr(1, 3), "PNG");
+    EXPECT_FALSE(fixture.drawing);
+    // The turn is free again: a third request draws.
+    EXPECT_EQ(fixture.ask({{"state", "rest.json"}, {"presentation", "minimal"}}).status, 200);
 }
 
 TEST(PictureResponse, AChromiumThatFailsIsAnErrorNotAPicture) {

@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,6 +43,10 @@ GalleryControls shownAt(std::string now) {
 std::optional<int> connectTo(const char* address, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socket < 0) return std::nullopt;
+    // A server that stops reading or answering cannot hold a send or a read for longer than this.
+    const timeval limit{10, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
     peer.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -190,8 +196,14 @@ protected:
         });
     }
     void TearDown() override {
-        // The server may not have started to listen yet; stop it until it has ended.
+        // The server may not have started to listen yet; stop it until it has ended, for at most
+        // ten seconds: a server that does not stop must fail the test, not hold the run.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (serving.joinable() && !finished) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                std::fputs("the preview server did not stop within 10 s of being asked\n", stderr);
+                std::abort();
+            }
             server->stop();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
