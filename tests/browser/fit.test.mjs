@@ -6,7 +6,7 @@
 
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -104,5 +104,66 @@ test("what fit reports of each text is what the page draws", async () => {
     }
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// Every example in every display language, pseudo-languages too: fit's report, from one Chromium,
+// is what the served gallery draws of the same states at the same moment.
+test("for every example and display language, fit reports what the gallery draws", async () => {
+  const locales = ["en", "de", "es", "fr", "en-XA", "en-XL"];
+  const common = ["--time-zone", "UTC", "--locale", "en", "--now", "760001250"];
+  const run = spawnSync(host, [...common, "fit", ...locales.flatMap((l) => ["--display-locale", l]), "--format", "jsonl"],
+    { encoding: "utf8", timeout: 300000 });
+  assert.equal(run.status, 1, run.stderr);
+  const described = (text, outcome, scale, short) => `${text}: ${outcome} ${scale}${short === undefined ? "" : ` ${short}`}`;
+  const reported = {};
+  for (const line of run.stdout.trim().split("\n").map((each) => JSON.parse(each))) {
+    if (line.presentation === "minimal" || /^\d+(:\d\d)+$/.test(line.text)) continue;
+    (reported[`${line.state} in ${line.displayLocale}`] ??= []).push(described(line.text, line.outcome, line.scale, line.short));
+  }
+  const server = spawn(host, [...common, "preview", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  try {
+    const address = await new Promise((resolve, reject) => {
+      let printed = "";
+      const timer = setTimeout(() => reject(new Error(`no address: ${printed}`)), 20000);
+      server.stdout.on("data", (chunk) => {
+        printed += chunk;
+        const found = printed.match(/http:\/\/127\.0\.0\.1:\d+\//);
+        if (found) { clearTimeout(timer); resolve(found[0]); }
+      });
+    });
+    const drawn = {};
+    const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+    for (const locale of locales) {
+      await page.goto(`${address}?displayLocale=${encodeURIComponent(locale)}`, { waitUntil: "load" });
+      await page.evaluate(() => document.fonts.ready.then(() => new Promise((resolve) => requestAnimationFrame(resolve))));
+      const rows = await page.evaluate(() => [...document.querySelectorAll(".item")]
+        .filter((item) => item.querySelector(":scope > .label")?.textContent.endsWith(".json"))
+        .map((item) => ({
+          state: item.querySelector(":scope > .label").textContent,
+          texts: [...item.querySelectorAll(".text[data-fit]")]
+            .filter((text) => !text.closest("[data-presentation=minimal-island]") && !text.classList.contains("timer"))
+            .map((text) => [text.textContent, text.dataset.fit, Number(text.dataset.fitScale),
+              text.dataset.fitShort === undefined ? undefined : Number(text.dataset.fitShort)]),
+        })));
+      for (const row of rows) drawn[`${row.state} in ${locale}`] = row.texts.map((each) => described(...each));
+    }
+    await page.close();
+    assert.equal(Object.keys(drawn).length, 13 * locales.length);
+    assert.deepEqual(Object.keys(reported).sort(), Object.keys(drawn).sort());
+    // The same texts with the same outcomes; the scale and the shortfall to their last digit, as the
+    // halving of the scale may end a 4096th of the range apart in another page.
+    const parts = (each) => /^(.*): (\w+) ([\d.]+)(?: ([\d.]+))?$/s.exec(each).slice(1);
+    for (const shown of Object.keys(drawn)) {
+      const [pageTexts, reportTexts] = [drawn[shown].sort(), reported[shown].sort()].map((list) => list.map(parts));
+      assert.deepEqual(pageTexts.map(([text, outcome]) => `${text}: ${outcome}`),
+        reportTexts.map(([text, outcome]) => `${text}: ${outcome}`), shown);
+      for (const [index, [text, , scale, short]] of pageTexts.entries()) {
+        assert.ok(Math.abs(Number(scale) - Number(reportTexts[index][2])) <= 0.0011, `${shown}: ${text} at ${scale}`);
+        assert.ok(Math.abs(Number(short ?? 0) - Number(reportTexts[index][3] ?? 0)) <= 0.11, `${shown}: ${text} ${short} pt short`);
+      }
+    }
+  } finally {
+    server.kill("SIGTERM");
   }
 });
