@@ -116,6 +116,14 @@ static std::optional<T> readMember(ObjectReader& reader, std::string_view key, b
 
 namespace {
 
+std::optional<simdjson::dom::array> convertArray(const simdjson::dom::element& element, DecodeReason& reason) {
+    if (!element.is_array()) {
+        reason = DecodeReason::expectedArray;
+        return std::nullopt;
+    }
+    return element.get_array().value_unsafe();
+}
+
 std::optional<std::string> convertText(const simdjson::dom::element& element, DecodeReason& reason) {
     const std::optional<std::string_view> text = textOf(element, reason);
     if (!text) return std::nullopt;
@@ -191,15 +199,7 @@ void ObjectReader::visitObject(std::string_view key, bool required, Visit visit)
 }
 
 std::optional<std::vector<std::string>> ObjectReader::optionalTexts(std::string_view key) {
-    auto convert = [](const simdjson::dom::element& element,
-                      DecodeReason& reason) -> std::optional<simdjson::dom::array> {
-        if (!element.is_array()) {
-            reason = DecodeReason::expectedArray;
-            return std::nullopt;
-        }
-        return element.get_array().value_unsafe();
-    };
-    const std::optional<simdjson::dom::array> array = readMember<simdjson::dom::array>(*this, key, false, convert);
+    const std::optional<simdjson::dom::array> array = readMember<simdjson::dom::array>(*this, key, false, convertArray);
     if (!array) return std::nullopt;
     std::vector<std::string> texts;
     std::size_t index = 0;
@@ -228,15 +228,7 @@ std::size_t ObjectReader::arraySize(std::string_view key) const {
 }
 
 void ObjectReader::visitArray(std::string_view key, Visit visit) {
-    auto convert = [](const simdjson::dom::element& element,
-                      DecodeReason& reason) -> std::optional<simdjson::dom::array> {
-        if (!element.is_array()) {
-            reason = DecodeReason::expectedArray;
-            return std::nullopt;
-        }
-        return element.get_array().value_unsafe();
-    };
-    const std::optional<simdjson::dom::array> array = readMember<simdjson::dom::array>(*this, key, true, convert);
+    const std::optional<simdjson::dom::array> array = readMember<simdjson::dom::array>(*this, key, true, convertArray);
     if (!array) return;
     std::size_t index = 0;
     for (const simdjson::dom::element element : *array) {
