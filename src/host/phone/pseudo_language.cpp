@@ -2,12 +2,14 @@
 
 #include "host/phone/atomic_file.hpp"
 #include "platform/file_read.hpp"
+#include "platform/string_format.hpp"
 #include "text/strings_document.hpp"
 #include "text/strings_exchange.hpp"
 
 #include <array>
-#include <cctype>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -23,25 +25,30 @@ constexpr std::array<std::string_view, 26> accentedUpper{"Å", "Ɓ", "Ç", "Ð",
 constexpr std::array<std::string_view, 10> fillerWords{"one", "two",   "three", "four", "five",
                                                        "six", "seven", "eight", "nine", "ten"};
 
-// The length of a placeholder at the start of `text` ("%lld", "%2$@", "%.1f", "%%"), or 0.
-std::size_t placeholderLength(std::string_view text) {
-    if (text.size() < 2 || text[0] != '%') return 0;
-    if (text[1] == '%') return 2;
-    std::size_t at = 1;
-    const auto within = [&](std::string_view set) { return at < text.size() && set.find(text[at]) != set.npos; };
-    while (within("0123456789$.-+ #'")) ++at;
-    while (within("hlqLzjt")) ++at;
-    return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at])) != 0 ? at + 1
-           : at < text.size() && text[at] == '@'                                       ? at + 1
-                                                                                       : 0;
+// Where each placeholder ends, by where it starts; none when the text has an unknown "%" sequence.
+std::optional<std::vector<std::pair<std::size_t, std::size_t>>> placeholderSpans(std::string_view text) {
+    const auto placeholders = platform::formatPlaceholders(text);
+    if (!placeholders) return std::nullopt;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const platform::FormatPlaceholder& placeholder : *placeholders)
+        spans.emplace_back(placeholder.offset, placeholder.length);
+    return spans;
+}
+
+// The length of the placeholder that starts at `at`, or 0.
+std::size_t placeholderLength(const std::vector<std::pair<std::size_t, std::size_t>>& spans, std::size_t at) {
+    for (const auto& [offset, length] : spans) {
+        if (offset == at) return length;
+    }
+    return 0;
 }
 
 // The characters a reader sees: every code point, and a placeholder as the two of a short value.
-std::size_t shownLength(std::string_view text) {
+std::size_t shownLength(std::string_view text, const std::vector<std::pair<std::size_t, std::size_t>>& spans) {
     constexpr std::size_t placeholderShown = 2;
     std::size_t length = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (const std::size_t placeholder = placeholderLength(text.substr(at))) {
+        if (const std::size_t placeholder = placeholderLength(spans, at)) {
             at += placeholder;
             length += placeholderShown;
             continue;
@@ -52,10 +59,10 @@ std::size_t shownLength(std::string_view text) {
     return length;
 }
 
-std::string accented(std::string_view text) {
+std::string accented(std::string_view text, const std::vector<std::pair<std::size_t, std::size_t>>& spans) {
     std::string result;
     for (std::size_t at = 0; at < text.size();) {
-        if (const std::size_t placeholder = placeholderLength(text.substr(at))) {
+        if (const std::size_t placeholder = placeholderLength(spans, at)) {
             result += text.substr(at, placeholder);
             at += placeholder;
             continue;
@@ -96,10 +103,12 @@ std::optional<PseudoLanguage> pseudoLanguage(std::string_view localeIdentifier) 
 }
 
 std::string pseudoText(std::string_view english, PseudoLanguage language) {
-    const std::size_t length = shownLength(english);
+    // A text whose placeholders cannot be told apart is kept as it is, its arguments safe.
+    const auto spans = placeholderSpans(english);
+    const std::size_t length = spans ? shownLength(english, *spans) : 0;
     if (length == 0) return std::string(english);
     if (language == PseudoLanguage::doubled) return lengthened(std::string(english), length, 1.0);
-    return "[" + lengthened(accented(english), length, 0.4) + "]";
+    return "[" + lengthened(accented(english, *spans), length, 0.4) + "]";
 }
 
 HostResult<PseudoBundle> makePseudoBundle(const std::filesystem::path& bundle, PseudoLanguage language) {

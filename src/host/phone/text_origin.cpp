@@ -2,47 +2,42 @@
 
 #include "platform/file_read.hpp"
 #include "platform/localized_string.hpp"
+#include "platform/string_format.hpp"
 #include "text/captured_output_localization.hpp"
 #include "text/captured_outputs.hpp"
 #include "text/strings_document.hpp"
-
-#include <cctype>
 
 namespace tarnwell::host {
 
 namespace {
 
-// The length of a placeholder at the start of `text` ("%lld", "%2$@", "%%"), or 0.
-std::size_t placeholderAt(std::string_view text) {
-    if (text.size() < 2 || text[0] != '%') return 0;
-    if (text[1] == '%') return 2;
-    std::size_t at = 1;
-    while (at < text.size() && std::string_view("0123456789$.-+ #'hlqLzjt").find(text[at]) != std::string_view::npos)
-        ++at;
-    return at < text.size() && (text[at] == '@' || std::isalpha(static_cast<unsigned char>(text[at])) != 0) ? at + 1
-                                                                                                            : 0;
+// The literal part of a format as a pattern: its "%%" a "%", regex characters escaped; counts the
+// characters of its own that are not spaces.
+void appendLiteral(std::string& pattern, std::string_view literal, std::size_t& own) {
+    constexpr std::string_view special = "\\^$.|?*+()[]{}";
+    for (std::size_t at = 0; at < literal.size(); ++at) {
+        const char c = literal[at];
+        if (c == '%' && at + 1 < literal.size() && literal[at + 1] == '%') ++at;
+        if (special.find(c) != std::string_view::npos) pattern += '\\';
+        pattern += c;
+        if (c != ' ') ++own;
+    }
 }
 
-// The format as a pattern over a whole text, or none when it holds too little of its own.
+// The format as a pattern over a whole text, each placeholder standing for any value; none when it
+// holds too little of its own, or a "%" sequence that is not a placeholder.
 std::optional<std::regex> patternOf(std::string_view format) {
-    constexpr std::string_view special = "\\^$.|?*+()[]{}";
+    const auto placeholders = platform::formatPlaceholders(format);
+    if (!placeholders) return std::nullopt;
     std::string pattern;
     std::size_t own = 0;
-    for (std::size_t at = 0; at < format.size();) {
-        const std::size_t placeholder = placeholderAt(format.substr(at));
-        if (placeholder == 2 && format[at + 1] == '%') {
-            pattern += '%';
-            ++own;
-        } else if (placeholder > 0) {
-            pattern += "(.+?)";
-        } else {
-            const char c = format[at];
-            if (special.find(c) != std::string_view::npos) pattern += '\\';
-            pattern += c;
-            if (c != ' ') ++own;
-        }
-        at += placeholder > 0 ? placeholder : 1;
+    std::size_t at = 0;
+    for (const platform::FormatPlaceholder& placeholder : *placeholders) {
+        appendLiteral(pattern, format.substr(at, placeholder.offset - at), own);
+        pattern += "(.+?)";
+        at = placeholder.offset + placeholder.length;
     }
+    appendLiteral(pattern, format.substr(at), own);
     if (own < 2) return std::nullopt;
     return std::regex(pattern, std::regex::ECMAScript | std::regex::optimize);
 }
