@@ -3,6 +3,7 @@
 #include "host/html/html_escape.hpp"
 #include "host/phone/temporary_folder.hpp"
 #include "host/preview/chromium_screenshot.hpp"
+#include "host/preview/picture_page.hpp"
 #include "host/preview/preview_assets.hpp"
 #include "host/preview/preview_fonts.hpp"
 #include "platform/json_reader.hpp"
@@ -39,11 +40,7 @@ FitText readFitText(platform::json::ObjectReader& reader) {
 }  // namespace
 
 std::string fitPageHTML(const std::vector<FitGroup>& groups, platform::Date now) {
-    const std::string moment = now.isFinite() ? platform::json::numberText(now.secondsSinceReferenceDate) : "";
-    std::string html = "<!DOCTYPE html>\n<html lang=\"en\" data-now=\"" + escapeHTML(moment) +
-                       "\" data-still-clock data-fit-report><head><meta charset=\"utf-8\"><title>Fit</title><style>" +
-                       fontFaceCSS(FontSource::embedded) + "\n" + std::string(previewStylesheet()) + "\n" +
-                       std::string(pictureStylesheet()) + "</style></head><body>";
+    std::string html;
     for (const FitGroup& group : groups) {
         html += "<div class=\"item\" id=\"" + escapeHTML(group.name) + "\"";
         if (group.now && group.now->isFinite()) {
@@ -54,7 +51,7 @@ std::string fitPageHTML(const std::vector<FitGroup>& groups, platform::Date now)
         for (const std::string& frame : group.frames) html += frame;
         html += "</div>";
     }
-    return html + "<script>\n" + std::string(previewScript()) + "</script></body></html>\n";
+    return framesPageHTML(html, now, " data-fit-report");
 }
 
 HostResult<std::vector<FitText>> layOutForFit(const std::vector<FitGroup>& groups, platform::Date now) {

@@ -24,14 +24,19 @@ constexpr int largestSide = 8000;
 
 }  // namespace
 
-std::string picturePageHTML(const std::vector<std::string>& frames, platform::Date now) {
+std::string framesPageHTML(const std::string& frames, platform::Date now, std::string_view rootAttributes) {
     const std::string moment = now.isFinite() ? platform::json::numberText(now.secondsSinceReferenceDate) : "";
-    std::string html = "<!DOCTYPE html>\n<html lang=\"en\" data-now=\"" + escapeHTML(moment) +
-                       "\" data-still-clock><head><meta charset=\"utf-8\"><title>Picture</title><style>" +
-                       fontFaceCSS(FontSource::embedded) + "\n" + std::string(previewStylesheet()) + "\n" +
-                       std::string(pictureStylesheet()) + "</style></head><body>";
-    for (const std::string& frame : frames) html += frame;
-    return html + "<script>\n" + std::string(previewScript()) + "</script></body></html>\n";
+    return "<!DOCTYPE html>\n<html lang=\"en\" data-now=\"" + escapeHTML(moment) + "\" data-still-clock" +
+           std::string(rootAttributes) + "><head><meta charset=\"utf-8\"><title>Picture</title><style>" +
+           fontFaceCSS(FontSource::embedded) + "\n" + std::string(previewStylesheet()) + "\n" +
+           std::string(pictureStylesheet()) + "</style></head><body>" + frames + "<script>\n" +
+           std::string(previewScript()) + "</script></body></html>\n";
+}
+
+std::string picturePageHTML(const std::vector<std::string>& frames, platform::Date now) {
+    std::string all;
+    for (const std::string& frame : frames) all += frame;
+    return framesPageHTML(all, now, "");
 }
 
 PictureWindow pictureWindow(std::size_t frameCount) {

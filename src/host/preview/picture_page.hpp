@@ -8,9 +8,14 @@
 #include "platform/date.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwell::host {
+
+// A page of the device frames alone at `now`, with the stylesheets, fonts and page script inside
+// it; `rootAttributes` go on its root element after the moment (" data-fit-report").
+std::string framesPageHTML(const std::string& frames, platform::Date now, std::string_view rootAttributes);
 
 std::string picturePageHTML(const std::vector<std::string>& frames, platform::Date now);
 
