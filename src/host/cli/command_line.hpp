@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/phone/streams.hpp"
+#include "host/io/streams.hpp"
 
 namespace tarnwell::host {
 

@@ -1,6 +1,6 @@
 #include "host/cli/command_table.hpp"
+#include "host/io/input.hpp"
 #include "host/phone/host_environment.hpp"
-#include "host/phone/input.hpp"
 #include "host/phone/intent_answer.hpp"
 
 #include <CLI/CLI.hpp>

@@ -2,11 +2,11 @@
 #include "host/cli/command_table.hpp"
 #include "host/cli/enum_choice.hpp"
 #include "host/html/date_label.hpp"
+#include "host/io/output.hpp"
+#include "host/io/write_file.hpp"
 #include "host/phone/activity_context_input.hpp"
-#include "host/phone/atomic_file.hpp"
 #include "host/phone/display_locale.hpp"
 #include "host/phone/host_environment.hpp"
-#include "host/phone/output.hpp"
 #include "host/phone/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_page.hpp"
@@ -47,8 +47,7 @@ int writePicture(const PreviewPage& page, const PageArguments& arguments, Stream
     }
     const HostResult<std::string> picture = framesPicture(frames, page.now, arguments.scale);
     if (!picture) return reportError(picture.error(), streams.err);
-    if (!writeFileAtomically(arguments.output, *picture))
-        return reportError({arguments.output + ": cannot write"}, streams.err);
+    if (!writeFile(arguments.output, *picture)) return reportError({arguments.output + ": cannot write"}, streams.err);
     return exitSuccess;
 }
 

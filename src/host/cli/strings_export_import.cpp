@@ -1,9 +1,9 @@
 #include "host/cli/strings_export_import.hpp"
 
-#include "host/phone/atomic_file.hpp"
-#include "host/phone/input.hpp"
+#include "host/io/input.hpp"
+#include "host/io/output.hpp"
+#include "host/io/write_file.hpp"
 #include "host/phone/installed_paths.hpp"
-#include "host/phone/output.hpp"
 #include "platform/file_read.hpp"
 #include "platform/strings_table.hpp"
 #include "text/strings_exchange.hpp"
@@ -44,11 +44,11 @@ std::optional<std::vector<NamedStringsTable>> readTables(const std::filesystem::
     return tables;
 }
 
-// Writes beside the file and renames, so that a reader never sees half a table.
-bool writeFile(const std::filesystem::path& path, const std::string& content, Streams streams) {
+// Whole or not at all, so that a reader never sees half a table.
+bool writeTable(const std::filesystem::path& path, const std::string& content, Streams streams) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (writeFileAtomically(path, content)) return true;
+    if (writeFile(path, content)) return true;
     streams.err << path.string() << ": cannot write\n";
     return false;
 }
@@ -101,7 +101,7 @@ int stringsImport(const HostOptions& options, const std::string& file, Streams s
     }
     for (const NamedStringsTable& table : std::get<std::vector<NamedStringsTable>>(tables)) {
         const std::filesystem::path path = tablePath(bundle, translation.targetLanguage, table.file);
-        if (!writeFile(path, stringsDocumentText(table.document), streams)) return exitNoResult;
+        if (!writeTable(path, stringsDocumentText(table.document), streams)) return exitNoResult;
         streams.out << path.string() << '\n';
     }
     return exitSuccess;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/io/host_result.hpp"
+#include "host/io/streams.hpp"
 #include "host/phone/host_options.hpp"
-#include "host/phone/host_result.hpp"
-#include "host/phone/streams.hpp"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "host/phone/activity_context_input.hpp"
 
-#include "host/phone/record_input.hpp"
+#include "host/io/record_input.hpp"
 #include "model/activity_codec.hpp"
 
 namespace tarnwell::host {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activity/workout_activity_widget.hpp"
-#include "host/phone/host_result.hpp"
+#include "host/io/host_result.hpp"
 
 #include <iosfwd>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "host/phone/demo_container.hpp"
 
 #include "container/shared_container.hpp"
+#include "host/io/write_file.hpp"
 #include "today/today_snapshot_codec.hpp"
 
-#include <fstream>
 #include <system_error>
 
 namespace tarnwell::host {
@@ -43,12 +43,10 @@ constexpr PlannedDay week[] = {
      Day::Photo::chalk, 0},
 };
 
-bool writeFile(const std::filesystem::path& path, const std::string& content, std::string& error) {
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << content;
-    stream.close();
-    if (!stream) error = path.string() + ": cannot write";
-    return static_cast<bool>(stream);
+bool written(const std::filesystem::path& path, const std::string& content, std::string& error) {
+    if (writeFile(path, content)) return true;
+    error = path.string() + ": cannot write";
+    return false;
 }
 
 }  // namespace
@@ -84,8 +82,8 @@ bool writeDemoContainer(const std::filesystem::path& root, const platform::Envir
         error = shared.string() + ": " + created.message();
         return false;
     }
-    return writeFile(shared / "TodayWidget.json", *encode(snapshot) + "\n", error) &&
-           writeFile(shared / "Accent.txt", "gold", error);
+    return written(shared / "TodayWidget.json", *encode(snapshot) + "\n", error) &&
+           written(shared / "Accent.txt", "gold", error);
 }
 
 }  // namespace tarnwell::host

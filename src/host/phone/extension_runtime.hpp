@@ -1,7 +1,7 @@
 #pragma once
 
 #include "extension/extension_entry.hpp"
-#include "host/phone/streams.hpp"
+#include "host/io/streams.hpp"
 
 #include <functional>
 #include <variant>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/io/host_result.hpp"
 #include "host/phone/host_options.hpp"
-#include "host/phone/host_result.hpp"
 #include "platform/environment.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 // A POST to a server of this machine's loopback address, such as a running preview.
 
-#include "host/phone/host_result.hpp"
+#include "host/io/host_result.hpp"
 
 #include <chrono>
 #include <optional>

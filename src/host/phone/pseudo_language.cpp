@@ -1,6 +1,6 @@
 #include "host/phone/pseudo_language.hpp"
 
-#include "host/phone/atomic_file.hpp"
+#include "host/io/write_file.hpp"
 #include "platform/file_read.hpp"
 #include "platform/string_format.hpp"
 #include "text/strings_document.hpp"
@@ -124,7 +124,7 @@ HostResult<PseudoBundle> makePseudoBundle(const std::filesystem::path& bundle, P
         std::optional<StringsDocument> document = text ? parseStringsDocument(*text) : std::nullopt;
         if (!document) return HostError{(bundle / "en.lproj" / name).string() + ": not a strings table"};
         for (StringsDocument::Entry& entry : document->entries) entry.value = pseudoText(entry.value, language);
-        if (!writeFileAtomically(file, stringsDocumentText(*document))) {
+        if (!writeFile(file, stringsDocumentText(*document))) {
             return HostError{file.string() + ": cannot write"};
         }
     }

@@ -4,8 +4,8 @@
 // see on every presentation which texts are hard-coded, shrunk or cut before any translation
 // exists. Made by the host when asked, never shipped; the views find them where they find English.
 
-#include "host/phone/host_result.hpp"
-#include "host/phone/temporary_folder.hpp"
+#include "host/io/host_result.hpp"
+#include "host/io/temporary_folder.hpp"
 
 #include <filesystem>
 #include <memory>

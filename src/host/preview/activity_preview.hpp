@@ -2,8 +2,8 @@
 
 #include "activity/workout_activity_widget.hpp"
 #include "host/html/html_renderer.hpp"
+#include "host/io/host_result.hpp"
 #include "host/phone/activity_presentation.hpp"
-#include "host/phone/host_result.hpp"
 #include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 

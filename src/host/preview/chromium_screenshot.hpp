@@ -3,7 +3,7 @@
 // Headless Chromium as a camera: it opens one page from a private folder and saves a screenshot
 // of its window. The program is run directly with an argument vector, never through a shell.
 
-#include "host/phone/host_result.hpp"
+#include "host/io/host_result.hpp"
 
 #include <chrono>
 #include <filesystem>

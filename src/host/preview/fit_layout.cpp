@@ -1,7 +1,7 @@
 #include "host/preview/fit_layout.hpp"
 
 #include "host/html/html_escape.hpp"
-#include "host/phone/temporary_folder.hpp"
+#include "host/io/temporary_folder.hpp"
 #include "host/preview/chromium_screenshot.hpp"
 #include "host/preview/picture_page.hpp"
 #include "host/preview/preview_assets.hpp"

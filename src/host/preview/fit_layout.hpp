@@ -3,7 +3,7 @@
 // Presentations laid out by the preview's own layout pass in headless Chromium, all in one page,
 // and how each of their texts came out: what `fit` reports.
 
-#include "host/phone/host_result.hpp"
+#include "host/io/host_result.hpp"
 #include "platform/date.hpp"
 
 #include <optional>

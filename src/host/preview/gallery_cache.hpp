@@ -5,7 +5,7 @@
 // a page made from a file changed in the last two seconds is not kept, since a rewrite within the
 // file system's clock tick could leave all of those as they were.
 
-#include "host/preview/preview_transport.hpp"
+#include "host/preview/transport/preview_transport.hpp"
 
 #include <cstdint>
 #include <filesystem>

@@ -10,7 +10,7 @@
 // "compact" is the compact island with both its sides, as the gallery shows it.
 
 #include "host/preview/preview_server.hpp"
-#include "host/preview/preview_transport.hpp"
+#include "host/preview/transport/preview_transport.hpp"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "host/preview/preview_container.hpp"
 
 #include "container/shared_container.hpp"
-#include "host/phone/atomic_file.hpp"
+#include "host/io/write_file.hpp"
 
 #include <system_error>
 
@@ -44,12 +44,12 @@ std::variant<platform::Environment, std::string> withPreviewContainer(const plat
     }
     if (!overrides.accent) {
         if (std::optional<std::string> problem = copied(accentFileURL(user), *accentFile)) return *problem;
-    } else if (*overrides.accent != "none" && !writeFileAtomically(*accentFile, *overrides.accent)) {
+    } else if (*overrides.accent != "none" && !writeFile(*accentFile, *overrides.accent)) {
         return std::string("cannot write the accent file");
     }
     if (!overrides.snapshot) {
         if (std::optional<std::string> problem = copied(todaySnapshotURL(user), *snapshot)) return *problem;
-    } else if (!writeFileAtomically(*snapshot, *overrides.snapshot)) {
+    } else if (!writeFile(*snapshot, *overrides.snapshot)) {
         return std::string("cannot write the snapshot file");
     }
     return environment;

@@ -1,6 +1,6 @@
 #include "host/preview/preview_picture.hpp"
 
-#include "host/phone/temporary_folder.hpp"
+#include "host/io/temporary_folder.hpp"
 #include "host/preview/chromium_screenshot.hpp"
 #include "host/preview/picture_page.hpp"
 #include "host/preview/png_crop.hpp"

@@ -4,7 +4,7 @@
 // temporary folder, photographed by headless Chromium (chromium_screenshot.hpp) and cropped to
 // what it draws (png_crop.hpp).
 
-#include "host/phone/host_result.hpp"
+#include "host/io/host_result.hpp"
 #include "platform/date.hpp"
 
 #include <string>

@@ -3,10 +3,10 @@
 #include "container/shared_container.hpp"
 #include "host/html/bundle_image.hpp"
 #include "host/html/date_label.hpp"
-#include "host/phone/atomic_file.hpp"
+#include "host/io/temporary_folder.hpp"
+#include "host/io/write_file.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/phone/intent_answer.hpp"
-#include "host/phone/temporary_folder.hpp"
 #include "host/phone/time_argument.hpp"
 #include "host/preview/gallery_cache.hpp"
 #include "host/preview/picture_response.hpp"
@@ -23,8 +23,6 @@
 #include "platform/json_writer.hpp"
 #include "today/today_snapshot_codec.hpp"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 
 #include <atomic>
@@ -36,27 +34,6 @@ namespace {
 
 PreviewResponse fileResponse(const std::optional<std::string>& bytes, const char* contentType, const char* missing) {
     return bytes ? PreviewResponse{200, contentType, *bytes} : plainTextResponse(404, missing);
-}
-
-// The HTTP module, loaded once and kept for the life of the process: the libraries it brings may
-// register handlers that run at exit.
-MakePreviewTransport loadTransportModule(std::optional<std::string>& problem) {
-    static std::mutex mutex;
-    static MakePreviewTransport make = nullptr;
-    static std::string loadError;
-    const std::lock_guard lock(mutex);
-    if (make == nullptr && loadError.empty()) {
-        const std::string path = previewModulePath().string();
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (module != nullptr) make = reinterpret_cast<MakePreviewTransport>(dlsym(module, makePreviewTransportSymbol));
-        if (make == nullptr) {
-            const char* error = dlerror();
-            loadError =
-                std::string("the preview's HTTP module cannot be loaded: ") + (error != nullptr ? error : path.c_str());
-        }
-    }
-    if (make == nullptr) problem = loadError;
-    return make;
 }
 
 // Every file the gallery reads or looks for, besides the bundle, which is read once per process.
@@ -196,8 +173,7 @@ bool asksForSnapshot(const QueryParameters& query) {
 }
 
 PreviewResponse savedResponse(const std::filesystem::path& file, const std::string& body) {
-    if (!writeFileAtomically(file, body))
-        return plainTextResponse(500, "save: cannot write " + file.filename().string() + "\n");
+    if (!writeFile(file, body)) return plainTextResponse(500, "save: cannot write " + file.filename().string() + "\n");
     platform::json::Writer writer;
     writer.beginObject().key("message").string("Saved " + file.filename().string()).endObject();
     return jsonResponse(writer.text());
@@ -281,45 +257,51 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
     server_->source.pushes = &server_->pushes;
     const PreviewSource& shown = server_->source;
     GalleryCache& cache = server_->galleryCache;
-    server_->routes.gallery = [&shown, &cache](const QueryParameters& query) {
-        return cachedGalleryResponse(shown, cache, query);
-    };
-    server_->routes.bundleImage = [&shown](const std::string& name) {
-        const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, name);
-        return fileResponse(file ? platform::readWholeFile(*file) : std::nullopt, "image/png", "no such image\n");
-    };
-    server_->routes.font = [](const std::string& file) {
-        return fileResponse(servedFont(file), "font/ttf", "no such font\n");
-    };
-    server_->routes.asset = [](const std::string& file) {
-        if ("/" + file == previewFontsPath) {
-            return PreviewResponse{200, "text/css; charset=utf-8", fontFaceCSS(FontSource::served)};
-        }
-        const std::optional<PreviewAsset> asset = previewAsset(file);
-        return asset ? PreviewResponse{200, std::string(asset->contentType), std::string(asset->bytes)}
-                     : plainTextResponse(404, "no such file\n");
-    };
-    server_->routes.render = [&shown](const QueryParameters& query, const std::string& body) {
-        return editedStateResponse(shown, query, body);
-    };
-    server_->routes.save = [&shown](const QueryParameters& query, const std::string& body) {
-        return saveStateResponse(shown, query, body);
-    };
-    server_->routes.intent = [&shown](const std::string& body) {
-        platform::Environment environment = shown.environment;
-        if (!shown.fixedNow) environment.now = currentDate();
-        return PreviewResponse{200, "application/json", intentAnswerJSON(performIntent(body, environment))};
-    };
     PushBoard& pushes = server_->pushes;
-    server_->routes.push = [&shown, &pushes](const std::string& name, const std::string& body) {
-        return pushResponse(shown, pushes, name, body);
-    };
-    server_->routes.pushBodyLimit = pushBodyLimit;
     std::atomic<bool>& drawing = server_->drawingPicture;
-    server_->routes.picture = [&shown, &drawing](const QueryParameters& query) {
-        return pictureResponse(shown, query, drawing);
+    using Method = PreviewRoute::Method;
+    server_->routes = {
+        {Method::get, "/",
+         [&shown, &cache](const RouteRequest& request) { return cachedGalleryResponse(shown, cache, request.query); }},
+        {Method::get, R"(/bundle/([^/]+)\.png)",
+         [&shown](const RouteRequest& request) {
+             const std::optional<std::filesystem::path> file = bundleImageFile(shown.environment, request.captures[0]);
+             return fileResponse(file ? platform::readWholeFile(*file) : std::nullopt, "image/png", "no such image\n");
+         }},
+        {Method::get, R"(/fonts/([a-z]+\.ttf))",
+         [](const RouteRequest& request) {
+             return fileResponse(servedFont(request.captures[0]), "font/ttf", "no such font\n");
+         }},
+        {Method::get, R"(/(preview\.(?:js|css)|fonts\.css))",
+         [](const RouteRequest& request) {
+             const std::string& file = request.captures[0];
+             if ("/" + file == previewFontsPath) {
+                 return PreviewResponse{200, "text/css; charset=utf-8", fontFaceCSS(FontSource::served)};
+             }
+             const std::optional<PreviewAsset> asset = previewAsset(file);
+             return asset ? PreviewResponse{200, std::string(asset->contentType), std::string(asset->bytes)}
+                          : plainTextResponse(404, "no such file\n");
+         }},
+        {Method::get, "/picture.png",
+         [&shown, &drawing](const RouteRequest& request) { return pictureResponse(shown, request.query, drawing); }},
+        {Method::post, "/intent",
+         [&shown](const RouteRequest& request) {
+             platform::Environment environment = shown.environment;
+             if (!shown.fixedNow) environment.now = currentDate();
+             return PreviewResponse{200, "application/json",
+                                    intentAnswerJSON(performIntent(request.body, environment))};
+         }},
+        {Method::post, "/render",
+         [&shown](const RouteRequest& request) { return editedStateResponse(shown, request.query, request.body); }},
+        {Method::post, "/save",
+         [&shown](const RouteRequest& request) { return saveStateResponse(shown, request.query, request.body); }},
+        {Method::post, R"(/push/([^/]+))",
+         [&shown, &pushes](const RouteRequest& request) {
+             return pushResponse(shown, pushes, request.captures[0], request.body);
+         },
+         pushBodyLimit, "a push message takes at most " + std::to_string(pushBodyLimit) + " bytes here"},
     };
-    if (const MakePreviewTransport make = loadTransportModule(server_->problem)) {
+    if (const MakePreviewTransport make = loadTransportModule(previewModulePath().string(), server_->problem)) {
         server_->transport.reset(make(&server_->routes));
         if (!server_->transport) server_->problem = "the preview's HTTP module could not make a server";
     }

@@ -7,8 +7,8 @@
 // state file NAME.json as the platform would (docs/push.md).
 
 #include "host/preview/preview_query.hpp"
-#include "host/preview/preview_transport.hpp"
 #include "host/preview/push_board.hpp"
+#include "host/preview/transport/preview_transport.hpp"
 #include "platform/environment.hpp"
 
 #include <memory>

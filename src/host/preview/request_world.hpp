@@ -3,8 +3,8 @@
 // What one request of the preview shows and the world it shows it in, made from the page's
 // controls: the gallery, an edit's drawing and a picture all start here.
 
+#include "host/io/temporary_folder.hpp"
 #include "host/phone/pseudo_language.hpp"
-#include "host/phone/temporary_folder.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/preview_query.hpp"
 #include "host/preview/preview_server.hpp"

@@ -1,6 +1,6 @@
 #include "host/preview/shown_moment.hpp"
 
-#include "host/phone/record_input.hpp"
+#include "host/io/record_input.hpp"
 #include "model/activity_codec.hpp"
 
 #include <algorithm>

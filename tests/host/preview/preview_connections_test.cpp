@@ -1,5 +1,5 @@
-#include "host/preview/bounded_work_queue.hpp"
-#include "host/preview/http_request_framing.hpp"
+#include "host/preview/transport/bounded_work_queue.hpp"
+#include "host/preview/transport/http_request_framing.hpp"
 
 #include <gtest/gtest.h>
 

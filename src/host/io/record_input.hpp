@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/phone/host_result.hpp"
-#include "host/phone/input.hpp"
+#include "host/io/host_result.hpp"
+#include "host/io/input.hpp"
 #include "model/record_codec.hpp"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/phone/host_result.hpp"
+#include "host/io/host_result.hpp"
 
 #include <iosfwd>
 #include <string>

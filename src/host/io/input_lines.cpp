@@ -1,6 +1,6 @@
-#include "host/phone/input_lines.hpp"
+#include "host/io/input_lines.hpp"
 
-#include "host/phone/input.hpp"
+#include "host/io/input.hpp"
 
 #include <cstring>
 #include <istream>

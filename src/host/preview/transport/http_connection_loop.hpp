@@ -5,8 +5,8 @@
 // whole request goes to a worker, which turns its bytes into the bytes of the answer; so clients
 // that send slowly, read slowly or keep their connection open hold no worker.
 
-#include "host/preview/bounded_work_queue.hpp"
-#include "host/preview/http_request_framing.hpp"
+#include "host/preview/transport/bounded_work_queue.hpp"
+#include "host/preview/transport/http_request_framing.hpp"
 
 #include <atomic>
 #include <chrono>

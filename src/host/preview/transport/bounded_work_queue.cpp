@@ -1,4 +1,4 @@
-#include "host/preview/bounded_work_queue.hpp"
+#include "host/preview/transport/bounded_work_queue.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "host/preview/http_connection_loop.hpp"
-#include "host/preview/preview_transport.hpp"
+#include "host/preview/transport/http_connection_loop.hpp"
+#include "host/preview/transport/preview_transport.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <regex>
 
 namespace tarnwell::host {
 
@@ -72,35 +73,20 @@ public:
         set_keep_alive_max_count(limits.requestsPerConnection);
         set_payload_max_length(limits.framing.body);
 
-        Get("/", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.gallery(QueryParameters(request.params.begin(), request.params.end())));
-        });
-        Get(R"(/bundle/([^/]+)\.png)", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.bundleImage(request.matches[1].str()));
-        });
-        Get(R"(/fonts/([a-z]+\.ttf))", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.font(request.matches[1].str()));
-        });
-        Get(R"(/(preview\.(?:js|css)|fonts\.css))",
-            [&routes](const httplib::Request& request, httplib::Response& response) {
-                respond(response, routes.asset(request.matches[1].str()));
-            });
-        Get("/picture.png", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.picture(QueryParameters(request.params.begin(), request.params.end())));
-        });
-        Post("/intent", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.intent(request.body));
-        });
-        Post("/render", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response,
-                    routes.render(QueryParameters(request.params.begin(), request.params.end()), request.body));
-        });
-        Post("/save", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.save(QueryParameters(request.params.begin(), request.params.end()), request.body));
-        });
-        Post(R"(/push/([^/]+))", [&routes](const httplib::Request& request, httplib::Response& response) {
-            respond(response, routes.push(request.matches[1].str(), request.body));
-        });
+        for (const PreviewRoute& route : routes) {
+            const auto handler = [&route](const httplib::Request& request, httplib::Response& response) {
+                RouteRequest asked{{}, QueryParameters(request.params.begin(), request.params.end()), request.body};
+                for (std::size_t group = 1; group < request.matches.size(); ++group) {
+                    asked.captures.push_back(request.matches[group].str());
+                }
+                respond(response, route.answer(asked));
+            };
+            if (route.method == PreviewRoute::Method::get) {
+                Get(route.pattern, handler);
+            } else {
+                Post(route.pattern, handler);
+            }
+        }
     }
 
     WireAnswer answer(const std::string& request, bool last) {
@@ -116,22 +102,43 @@ public:
     }
 };
 
+// The routes whose bodies have a limit of their own, with their paths' patterns compiled once.
+struct LimitedRoute {
+    std::regex path;
+    std::string method;
+    std::size_t limit = 0;
+    std::string message;
+};
+
+std::vector<LimitedRoute> limitedRoutes(const PreviewRoutes& routes) {
+    std::vector<LimitedRoute> limited;
+    for (const PreviewRoute& route : routes) {
+        if (!route.bodyLimit) continue;
+        limited.push_back({std::regex(route.pattern), route.method == PreviewRoute::Method::get ? "GET" : "POST",
+                           *route.bodyLimit, route.limitMessage});
+    }
+    return limited;
+}
+
 // Refuses a request for another host name, which a page on a name that resolves to this machine
-// would send (DNS rebinding), a POST that another site's page makes, and a push message whose
-// stated length is beyond what the push route takes.
-std::optional<Refusal> screenRequest(const RequestHead& head, const std::string& authority, std::size_t pushBodyLimit) {
+// would send (DNS rebinding), a POST that another site's page makes, and a body whose stated length
+// is beyond what its route takes.
+std::optional<Refusal> screenRequest(const RequestHead& head, const std::string& authority,
+                                     const std::vector<LimitedRoute>& limited) {
     if (head.count("host") != 1) return Refusal{400, "a request needs one Host field"};
     if (*head.value("host") != authority) return Refusal{421, "this server answers for " + authority + " only"};
     const std::size_t origins = head.count("origin");
     if (head.method == "POST" && origins > 0 && (origins > 1 || *head.value("origin") != "http://" + authority)) {
         return Refusal{403, "a request from another site"};
     }
-    if (head.method == "POST" && head.target.starts_with("/push/")) {
+    const std::string path = head.target.substr(0, head.target.find('?'));
+    for (const LimitedRoute& route : limited) {
+        if (head.method != route.method || !std::regex_match(path, route.path)) continue;
         const std::optional<std::string_view> length = head.value("content-length");
         std::size_t bytes = 0;
         if (length && (std::from_chars(length->data(), length->data() + length->size(), bytes).ec != std::errc() ||
-                       bytes > pushBodyLimit)) {
-            return Refusal{413, "a push message takes at most " + std::to_string(pushBodyLimit) + " bytes here"};
+                       bytes > route.limit)) {
+            return Refusal{413, route.message};
         }
     }
     return std::nullopt;
@@ -141,11 +148,9 @@ class HTTPTransport final : public PreviewTransport {
 public:
     explicit HTTPTransport(const PreviewRoutes& routes)
         : routes_(routes, limits_),
+          limited_(limitedRoutes(routes)),
           loop_(
-              limits_,
-              [this, &routes](const RequestHead& head) {
-                  return screenRequest(head, authority_, routes.pushBodyLimit);
-              },
+              limits_, [this](const RequestHead& head) { return screenRequest(head, authority_, limited_); },
               [this](const std::string& request, bool last) { return routes_.answer(request, last); }) {}
 
     ~HTTPTransport() override {
@@ -184,6 +189,7 @@ public:
 private:
     const ConnectionLimits limits_;
     RoutedServer routes_;
+    const std::vector<LimitedRoute> limited_;
     ConnectionLoop loop_;
     int listener_ = -1;
     std::string authority_;

@@ -1,4 +1,4 @@
-#include "host/phone/input_lines.hpp"
+#include "host/io/input_lines.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>

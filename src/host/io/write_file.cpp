@@ -1,4 +1,4 @@
-#include "host/phone/atomic_file.hpp"
+#include "host/io/write_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,10 +29,33 @@ std::filesystem::path partName(const std::filesystem::path& file, unsigned attem
                                  std::to_string(counter++) + "-" + std::to_string(attempt));
 }
 
+// Through a file that must keep its kind: the bytes go where it sends them.
+bool writeThrough(const std::filesystem::path& file, std::string_view bytes) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, bytes);
+    return ::close(descriptor) == 0 && written;
+}
+
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+bool writeFile(const std::filesystem::path& asked, std::string_view bytes) {
+    if (asked.filename().empty()) return false;
+    // A link keeps leading where it led: the file it names, there or not yet, is the one replaced.
+    std::error_code missing;
+    std::filesystem::path file = asked;
+    for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(file, missing)); ++hops) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error || hops == 8) return false;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
     if (file.filename().empty()) return false;
+    const std::filesystem::file_status status = std::filesystem::status(file, missing);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        return writeThrough(file, bytes);
+    }
     for (unsigned attempt = 0; attempt < 8; ++attempt) {
         const std::filesystem::path part = partName(file, attempt);
         // Created new, with the permissions the umask gives any new file.

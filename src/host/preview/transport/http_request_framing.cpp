@@ -1,4 +1,4 @@
-#include "host/preview/http_request_framing.hpp"
+#include "host/preview/transport/http_request_framing.hpp"
 
 #include <algorithm>
 

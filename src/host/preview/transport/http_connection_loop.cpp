@@ -1,4 +1,4 @@
-#include "host/preview/http_connection_loop.hpp"
+#include "host/preview/transport/http_connection_loop.hpp"
 
 #include <fcntl.h>
 #include <netinet/in.h>

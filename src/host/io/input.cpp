@@ -1,4 +1,4 @@
-#include "host/phone/input.hpp"
+#include "host/io/input.hpp"
 
 #include "platform/file_read.hpp"
 
