@@ -10,6 +10,7 @@
 #include "container/shared_container.hpp"
 #include "host/cli/activity_json.hpp"
 #include "host/cli/command_line.hpp"
+#include "host/present/present.hpp"
 #include "links/workout_activity_address.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/json_writer.hpp"
@@ -83,12 +84,12 @@ struct ActivityFolders {
     }
 };
 
-// What the host does for one published state: decode it, make the attributes from it, and write the
-// lock screen and the four island presentations as JSON.
+// What the host does for one published state: decode it, make the attributes from it, ask the
+// extension through its entry for the lock screen and the four island presentations, and write
+// them as JSON.
 void liveActivityCall(benchmark::State& state) {
     const ActivityFolders folders;
     if (!appGroupIdentifier(folders.environment)) state.SkipWithError("the built bundle names no group");
-    const TarnwellWorkoutActivityWidget widget;
     for (auto _ : state) {
         auto decoded = decode<WorkoutActivityState>(exampleState());
         if (!decoded) {
@@ -98,7 +99,7 @@ void liveActivityCall(benchmark::State& state) {
         const NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(decoded.value());
         const ActivityContext context{attributes, std::move(decoded.value()), false};
         platform::json::Writer writer;
-        host::writeActivity(writer, widget, context, folders.environment, host::ActivityPresentation::all);
+        host::writeActivity(writer, *host::presented(host::ActivityRequest{context}, folders.environment).activity);
         benchmark::DoNotOptimize(writer.text().data());
         benchmark::ClobberMemory();
     }
@@ -126,8 +127,8 @@ void activityViews(benchmark::State& state) {
 void parseOutputReference(benchmark::State& state) {
     const ActivityFolders folders;
     platform::json::Writer writer;
-    host::writeActivity(writer, TarnwellWorkoutActivityWidget{}, exampleContext(), folders.environment,
-                        host::ActivityPresentation::all);
+    host::writeActivity(writer,
+                        *host::presented(host::ActivityRequest{exampleContext()}, folders.environment).activity);
     const std::string output = writer.text();
     simdjson::dom::parser parser;
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/phone/activity_presentation.hpp"
+#include "host/present/activity_presentation.hpp"
 
 #include <optional>
 #include <string>

@@ -3,8 +3,8 @@
 #include "host/cli/command_table.hpp"
 #include "host/phone/activity_context_input.hpp"
 #include "host/phone/display_locale.hpp"
-#include "host/phone/extension_runtime.hpp"
 #include "host/phone/host_environment.hpp"
+#include "host/present/present.hpp"
 
 #include <memory>
 #include <ostream>
@@ -23,15 +23,14 @@ int activity(const ActivityArguments& arguments, const HostOptions& options, Str
     if (!world) return reportError(world.error(), streams.err);
     const platform::Environment& environment = world->environment;
 
-    return serveWith<TarnwellWorkoutActivityWidget>([&](const TarnwellWorkoutActivityWidget& widget) {
-        platform::json::Writer writer;
-        writeActivity(writer, widget, *context, environment, arguments.presentation);
-        if (writer.failed()) {
-            return reportError({"activity: the state holds a date that JSON cannot write"}, streams.err);
-        }
-        streams.out << writer.text() << '\n';
-        return exitSuccess;
-    });
+    const std::optional<ActivityViews> views =
+        presented(ActivityRequest{std::move(*context), {arguments.presentation}}, environment).activity;
+    if (!views) return reportError({"activity: the extension offers no Live Activity"}, streams.err);
+    platform::json::Writer writer;
+    writeActivity(writer, *views);
+    if (writer.failed()) return reportError({"activity: the state holds a date that JSON cannot write"}, streams.err);
+    streams.out << writer.text() << '\n';
+    return exitSuccess;
 }
 
 }  // namespace

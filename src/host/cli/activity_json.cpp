@@ -11,11 +11,9 @@ void writeRegion(platform::json::Writer& writer, std::string_view name, const Dy
     ui::write(writer, region.content);
 }
 
-void writeIsland(platform::json::Writer& writer, const DynamicIslandDescription& island,
-                 ActivityPresentation presentation) {
-    const bool all = presentation == ActivityPresentation::all;
+void writeIsland(platform::json::Writer& writer, const DynamicIslandDescription& island, const ActivityViews& views) {
     writer.beginObject();
-    if (all || presentation == ActivityPresentation::expanded) {
+    if (views.expanded) {
         writer.key("expanded").beginObject();
         writeRegion(writer, "leading", island.leading);
         writeRegion(writer, "trailing", island.trailing);
@@ -27,16 +25,16 @@ void writeIsland(platform::json::Writer& writer, const DynamicIslandDescription&
         writer.endObject().endObject();
     }
     const struct {
-        ActivityPresentation presentation;
+        bool asked;
         std::string_view member;
         const ui::Element& element;
     } presentations[] = {
-        {ActivityPresentation::compactLeading, "compactLeading", island.compactLeading},
-        {ActivityPresentation::compactTrailing, "compactTrailing", island.compactTrailing},
-        {ActivityPresentation::minimal, "minimal", island.minimal},
+        {views.compactLeading, "compactLeading", island.compactLeading},
+        {views.compactTrailing, "compactTrailing", island.compactTrailing},
+        {views.minimal, "minimal", island.minimal},
     };
-    for (const auto& [shown, member, element] : presentations) {
-        if (!all && presentation != shown) continue;
+    for (const auto& [asked, member, element] : presentations) {
+        if (!asked) continue;
         writer.key(member);
         ui::write(writer, element);
     }
@@ -49,17 +47,15 @@ void writeIsland(platform::json::Writer& writer, const DynamicIslandDescription&
 
 }  // namespace
 
-void writeActivity(platform::json::Writer& writer, const TarnwellWorkoutActivityWidget& widget,
-                   const ActivityContext& context, const platform::Environment& environment,
-                   ActivityPresentation presentation) {
+void writeActivity(platform::json::Writer& writer, const ActivityViews& views) {
     writer.beginObject();
-    if (presentation == ActivityPresentation::all || presentation == ActivityPresentation::lockScreen) {
+    if (views.lockScreen) {
         writer.key("lockScreen");
-        ui::write(writer, widget.lockScreen(context, environment));
+        ui::write(writer, *views.lockScreen);
     }
-    if (presentation != ActivityPresentation::lockScreen) {
+    if (views.dynamicIsland) {
         writer.key("dynamicIsland");
-        writeIsland(writer, widget.dynamicIsland(context, environment), presentation);
+        writeIsland(writer, *views.dynamicIsland, views);
     }
     writer.endObject();
 }

@@ -7,7 +7,7 @@
 #include "host/phone/activity_context_input.hpp"
 #include "host/phone/display_locale.hpp"
 #include "host/phone/host_environment.hpp"
-#include "host/phone/today_request.hpp"
+#include "host/present/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_page.hpp"
 #include "host/preview/preview_picture.hpp"

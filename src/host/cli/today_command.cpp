@@ -1,12 +1,10 @@
 #include "host/cli/command_table.hpp"
 #include "host/cli/enum_choice.hpp"
 #include "host/phone/demo_container.hpp"
-#include "host/phone/extension_runtime.hpp"
 #include "host/phone/host_environment.hpp"
-#include "host/phone/today_request.hpp"
+#include "host/present/present.hpp"
 #include "platform/ui/element_json.hpp"
 #include "today/today_snapshot_codec.hpp"
-#include "today/today_widget.hpp"
 
 #include <memory>
 #include <ostream>
@@ -40,23 +38,20 @@ void writeEntry(platform::json::Writer& writer, const TodayEntry& entry, const u
 
 int todayEntriesJSON(TodayRequest request, const TodayArguments& arguments, const platform::Environment& environment,
                      Streams streams) {
-    return serveWith<TodayWidget>([&](const TodayWidget& widget) {
-        const std::vector<TodayEntry> entries = todayEntries(request, arguments.preview, environment);
-        // Each entry's view is built, written and dropped in turn, and the text goes out in chunks:
-        // a long plan's timeline is never held whole.
-        platform::json::Writer writer(streams.out);
-        writer.beginObject().key("entries").beginArray();
-        for (const TodayEntry& entry : entries) {
-            writeEntry(writer, entry, widget.content(entry, arguments.family, environment));
-        }
-        // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
-        writer.endArray().key("policy").string("never").endObject();
-        // The last chunk is not sent; only a timeline longer than one chunk has begun to go out.
-        if (writer.failed()) return reportError({"today: an entry holds a date that JSON cannot write"}, streams.err);
-        writer.flush();
-        streams.out << '\n';
-        return exitSuccess;
-    });
+    // Each entry's view is built, written and dropped in turn, and the text goes out in chunks: a
+    // long plan's timeline is never held whole.
+    platform::json::Writer writer(streams.out);
+    writer.beginObject().key("entries").beginArray();
+    present(
+        TodayWidgetRequest{request, arguments.preview, {arguments.family}}, environment,
+        {.todayEntry = [&](TodayEntryViews&& views) { writeEntry(writer, views.entry, views.views.front().content); }});
+    // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
+    writer.endArray().key("policy").string("never").endObject();
+    // The last chunk is not sent; only a timeline longer than one chunk has begun to go out.
+    if (writer.failed()) return reportError({"today: an entry holds a date that JSON cannot write"}, streams.err);
+    writer.flush();
+    streams.out << '\n';
+    return exitSuccess;
 }
 
 int demoContainer(const std::string& folder, const platform::Environment& environment, Streams streams) {

@@ -2,6 +2,7 @@
 
 #include "host/html/device_frames.hpp"
 #include "host/phone/activity_context_input.hpp"
+#include "host/present/present.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,33 +17,27 @@ std::vector<std::string> activityFrames(const ActivityContext& context, Activity
 
 std::vector<std::string> activityFrames(const ActivityContext& context, const std::vector<ActivityPresentation>& shown,
                                         const platform::Environment& environment, const HTMLRenderOptions& options) {
-    const TarnwellWorkoutActivityWidget widget;
-    const auto shows = [&](ActivityPresentation presentation) {
-        return std::ranges::any_of(shown, [presentation](ActivityPresentation one) {
-            return one == ActivityPresentation::all || one == presentation;
-        });
-    };
+    const std::optional<ActivityViews> views = presented(ActivityRequest{context, shown}, environment).activity;
+    return views ? activityFrames(*views, options) : std::vector<std::string>();
+}
+
+std::vector<std::string> activityFrames(const ActivityViews& views, const HTMLRenderOptions& options) {
     std::vector<std::string> frames;
-    if (shows(ActivityPresentation::lockScreen)) {
-        frames.push_back(lockScreenFrame(widget.lockScreen(context, environment), options));
-    }
-    if (!shows(ActivityPresentation::expanded) && !shows(ActivityPresentation::compactLeading) &&
-        !shows(ActivityPresentation::compactTrailing) && !shows(ActivityPresentation::minimal)) {
-        return frames;
-    }
-    const DynamicIslandDescription island = widget.dynamicIsland(context, environment);
+    if (views.lockScreen) frames.push_back(lockScreenFrame(*views.lockScreen, options));
+    if (!views.dynamicIsland) return frames;
+    const DynamicIslandDescription& island = *views.dynamicIsland;
     const IslandSettings settings{island.widgetURL, island.keylineTint};
-    if (shows(ActivityPresentation::expanded)) {
+    if (views.expanded) {
         frames.push_back(expandedIslandFrame(island.leading.content, island.trailing.content, island.bottom.content,
                                              settings, options));
     }
     // The phone shows both compact presentations together, either side of the sensor.
-    if (shows(ActivityPresentation::compactLeading) || shows(ActivityPresentation::compactTrailing)) {
-        frames.push_back(compactIslandFrame(
-            shows(ActivityPresentation::compactLeading) ? island.compactLeading : ui::Element{},
-            shows(ActivityPresentation::compactTrailing) ? island.compactTrailing : ui::Element{}, settings, options));
+    if (views.compactLeading || views.compactTrailing) {
+        frames.push_back(compactIslandFrame(views.compactLeading ? island.compactLeading : ui::Element{},
+                                            views.compactTrailing ? island.compactTrailing : ui::Element{}, settings,
+                                            options));
     }
-    if (shows(ActivityPresentation::minimal)) frames.push_back(minimalIslandFrame(island.minimal, settings, options));
+    if (views.minimal) frames.push_back(minimalIslandFrame(island.minimal, settings, options));
     return frames;
 }
 

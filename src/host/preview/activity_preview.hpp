@@ -3,7 +3,8 @@
 #include "activity/workout_activity_widget.hpp"
 #include "host/html/html_renderer.hpp"
 #include "host/io/host_result.hpp"
-#include "host/phone/activity_presentation.hpp"
+#include "host/present/activity_presentation.hpp"
+#include "host/present/presentations.hpp"
 #include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 
@@ -21,6 +22,8 @@ std::vector<std::string> activityFrames(const ActivityContext& context, Activity
 // sides shown, either or both.
 std::vector<std::string> activityFrames(const ActivityContext& context, const std::vector<ActivityPresentation>& shown,
                                         const platform::Environment& environment, const HTMLRenderOptions& options);
+// The frames of the presentations a request asked for (present.hpp).
+std::vector<std::string> activityFrames(const ActivityViews& views, const HTMLRenderOptions& options);
 
 // How the gallery shows each state besides the environment.
 struct ActivityShown {

@@ -1,6 +1,6 @@
 #include "host/preview/picture_response.hpp"
 
-#include "host/phone/today_request.hpp"
+#include "host/present/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
 #include "host/preview/preview_picture.hpp"

@@ -2,7 +2,7 @@
 
 #include "container/shared_container.hpp"
 #include "host/html/date_label.hpp"
-#include "host/phone/today_request.hpp"
+#include "host/present/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
 #include "host/preview/today_preview.hpp"

@@ -1,23 +1,22 @@
 #include "host/preview/today_preview.hpp"
 
-#include "host/html/date_label.hpp"
 #include "host/html/device_frames.hpp"
-#include "today/today_widget.hpp"
+#include "host/present/present.hpp"
 
 namespace tarnwell::host {
 
 std::vector<PreviewItem> todayPreviewItems(TodayRequest request, bool preview,
                                            const std::vector<platform::WidgetFamily>& families,
                                            const platform::Environment& environment, HTMLRenderOptions options) {
-    const TodayWidget widget;
-    options.redacted = request == TodayRequest::placeholder;
     std::vector<PreviewItem> items;
-    for (const TodayEntry& entry : todayEntries(request, preview, environment)) {
+    for (const TodayEntryViews& entry :
+         presented(TodayWidgetRequest{request, preview, families}, environment).todayEntries) {
         PreviewItem item;
-        item.entryDate = entry.date;
-        item.label = "From " + dateLabel(entry.date, environment.calendar) + (entry.day ? "" : ", no planned day");
-        for (const platform::WidgetFamily family : families) {
-            item.frames.push_back(widgetFrame(family, widget.content(entry, family, environment), options));
+        item.entryDate = entry.entry.date;
+        item.label = entry.label;
+        options.redacted = entry.redacted;
+        for (const TodayEntryViews::FamilyView& view : entry.views) {
+            item.frames.push_back(widgetFrame(view.family, view.content, options));
         }
         items.push_back(std::move(item));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/html/html_renderer.hpp"
-#include "host/phone/today_request.hpp"
+#include "host/present/today_request.hpp"
 #include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 #include "platform/widget_family.hpp"

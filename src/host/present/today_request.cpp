@@ -1,11 +1,9 @@
-#include "host/phone/today_request.hpp"
-
-#include "today/today_widget.hpp"
+#include "host/present/today_request.hpp"
 
 namespace tarnwell::host {
 
-std::vector<TodayEntry> todayEntries(TodayRequest request, bool preview, const platform::Environment& environment) {
-    const TodayProvider provider = TodayWidget().provider();
+std::vector<TodayEntry> todayEntries(const TodayProvider& provider, TodayRequest request, bool preview,
+                                     const platform::Environment& environment) {
     switch (request) {
     case TodayRequest::placeholder:
         return {provider.placeholder(environment)};

@@ -3,6 +3,7 @@
 #include "platform/environment.hpp"
 #include "platform/raw_value.hpp"
 #include "today/today_entry.hpp"
+#include "today/today_provider.hpp"
 
 #include <array>
 #include <string_view>
@@ -14,9 +15,10 @@ namespace tarnwell::host {
 // What the widget host asks the Today widget's provider for.
 enum class TodayRequest { placeholder, snapshot, timeline };
 
-// The Today widget's entries for the request; a snapshot is a preview for the widget gallery when
+// The provider's entries for the request; a snapshot is a preview for the widget gallery when
 // `preview`.
-std::vector<TodayEntry> todayEntries(TodayRequest request, bool preview, const platform::Environment& environment);
+std::vector<TodayEntry> todayEntries(const TodayProvider& provider, TodayRequest request, bool preview,
+                                     const platform::Environment& environment);
 
 }  // namespace tarnwell::host
 
