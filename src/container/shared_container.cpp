@@ -1,7 +1,6 @@
 #include "container/shared_container.hpp"
 
 #include "platform/bundle.hpp"
-#include "platform/file_read.hpp"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +12,6 @@ namespace {
 constexpr std::string_view appGroupKey = "TarnwellAppGroup";
 constexpr std::string_view groupPrefix = "group.";
 constexpr std::string_view unexpandedVariable = "$(";
-constexpr std::string_view sharedFolder = "TarnwellNative";
-constexpr std::string_view snapshotFile = "TodayWidget.json";
-// The accent file beside the snapshot, below the container.
-constexpr std::string_view accentPath = "TarnwellNative/Accent.txt";
 
 struct Accent {
     std::string_view name;
@@ -56,13 +51,13 @@ std::optional<std::filesystem::path> todaySnapshotURL(const platform::Environmen
     if (!group) return std::nullopt;
     const std::optional<std::filesystem::path> container = environment.containers.containerURL(*group);
     if (!container) return std::nullopt;
-    return *container / sharedFolder / snapshotFile;
+    return *container / snapshotPathInContainer;
 }
 
 std::optional<std::filesystem::path> accentFileURL(const platform::Environment& environment) {
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
     if (!snapshot) return std::nullopt;
-    return snapshot->parent_path().parent_path() / accentPath;
+    return snapshot->parent_path().parent_path() / accentPathInContainer;
 }
 
 std::string_view accentName(const platform::Environment& environment) {
@@ -71,10 +66,9 @@ std::string_view accentName(const platform::Environment& environment) {
     // shorter. Nothing is kept, so a replaced file or folder shows at the next call.
     const std::optional<std::string> group = appGroupIdentifier(environment);
     if (!group) return accents()[0].name;
-    const std::optional<std::string> location = environment.containers.fileLocation(*group, accentPath);
-    if (!location) return accents()[0].name;
     // A file longer than the longest name cannot be one, so a few bytes are all that is read.
-    const std::optional<std::string> text = platform::readSmallFile(*location, longestAccentName());
+    const std::optional<std::string> text =
+        environment.containers.readFile(*group, accentPathInContainer, longestAccentName());
     if (!text) return accents()[0].name;
     // The names are ASCII, so comparing bytes is comparing the decoded text: an ill-formed byte
     // can never match. Nothing is trimmed and case matters.

@@ -17,6 +17,10 @@ namespace tarnwell {
 // begins with "group." and holds no unexpanded build variable "$(".
 std::optional<std::string> appGroupIdentifier(const platform::Environment& environment);
 
+// Where the snapshot file and the accent file lie inside the group's container.
+inline constexpr std::string_view snapshotPathInContainer = "TarnwellNative/TodayWidget.json";
+inline constexpr std::string_view accentPathInContainer = "TarnwellNative/Accent.txt";
+
 // Where "TodayWidget.json" lies in the group's container; the file need not exist.
 std::optional<std::filesystem::path> todaySnapshotURL(const platform::Environment& environment);
 

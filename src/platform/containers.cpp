@@ -1,5 +1,7 @@
 #include "platform/containers.hpp"
 
+#include "platform/file_read.hpp"
+
 #include <system_error>
 
 namespace tarnwell::platform {
@@ -39,6 +41,38 @@ std::optional<std::string> Containers::fileLocation(std::string_view groupIdenti
     appendComponent(location, groupIdentifier);
     appendComponent(location, relative);
     return location;
+}
+
+std::optional<std::string> Containers::readFile(std::string_view groupIdentifier, std::string_view relative,
+                                                std::size_t limit) const {
+    if (!isSingleComponent(groupIdentifier)) return std::nullopt;
+    if (shown_) {
+        const auto found = shown_->find(std::pair{std::string(groupIdentifier), std::string(relative)});
+        if (found != shown_->end()) {
+            const std::optional<std::string>& contents = found->second;
+            if (!contents || contents->size() > limit) return std::nullopt;
+            // The same room after the end as a file read from the disk.
+            std::string copy;
+            copy.reserve(contents->size() + wholeFileSlack);
+            copy = *contents;
+            return copy;
+        }
+    }
+    const std::optional<std::string> location = fileLocation(groupIdentifier, relative);
+    if (!location) return std::nullopt;
+    // A small limit reads the file in one go; a larger one reads it whole and then judges its size.
+    std::optional<std::string> bytes = readSmallFile(*location, limit);
+    if (bytes && bytes->size() > limit) return std::nullopt;
+    return bytes;
+}
+
+Containers Containers::withFile(std::string_view groupIdentifier, std::string_view relative,
+                                std::optional<std::string> contents) const {
+    Containers shown = *this;
+    auto files = shown_ ? std::make_shared<ShownFiles>(*shown_) : std::make_shared<ShownFiles>();
+    (*files)[{std::string(groupIdentifier), std::string(relative)}] = std::move(contents);
+    shown.shown_ = std::move(files);
+    return shown;
 }
 
 }  // namespace tarnwell::platform

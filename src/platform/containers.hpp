@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarnwell::platform {
 
@@ -23,10 +28,27 @@ public:
     // one system call sooner.
     std::optional<std::string> fileLocation(std::string_view groupIdentifier, std::string_view relative) const;
 
+    // The bytes of the file at `relative` inside group G's container, or none when it is missing,
+    // unreadable, not a regular file or longer than `limit` (the rules of `readWholeFile`, and of
+    // `readSmallFile` for a limit it takes).
+    std::optional<std::string> readFile(std::string_view groupIdentifier, std::string_view relative,
+                                        std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
+
+    // The same containers with the file at `relative` inside group G's container shown as
+    // `contents` (none: missing) to `readFile`, whatever the disk holds there, even where the disk
+    // has no container: how the host shows a file in place of the user's without writing it. An
+    // identifier that could lead outside the root is never shown one.
+    Containers withFile(std::string_view groupIdentifier, std::string_view relative,
+                        std::optional<std::string> contents) const;
+
     const std::optional<std::filesystem::path>& root() const { return root_; }
 
 private:
     std::optional<std::filesystem::path> root_;
+    // Files shown in place of the disk's, by group and path inside its container; shared by the
+    // copies of an environment, never changed once made.
+    using ShownFiles = std::map<std::pair<std::string, std::string>, std::optional<std::string>, std::less<>>;
+    std::shared_ptr<const ShownFiles> shown_;
 };
 
 }  // namespace tarnwell::platform

@@ -1,7 +1,6 @@
 #include "today/today_provider.hpp"
 
 #include "container/shared_container.hpp"
-#include "platform/file_read.hpp"
 #include "platform/localized_string.hpp"
 #include "platform/string_format.hpp"
 #include "today/today_snapshot_codec.hpp"
@@ -73,9 +72,9 @@ const TodayWidgetSnapshot& gallerySample(const platform::Environment& environmen
 }
 
 TodayWidgetSnapshot loadSnapshot(const platform::Environment& environment) {
-    const std::optional<std::filesystem::path> location = todaySnapshotURL(environment);
-    if (!location) return emptySnapshot();
-    std::optional<std::string> bytes = platform::readWholeFile(*location);
+    const std::optional<std::string> group = appGroupIdentifier(environment);
+    if (!group) return emptySnapshot();
+    std::optional<std::string> bytes = environment.containers.readFile(*group, snapshotPathInContainer);
     if (!bytes) return emptySnapshot();
     auto decoded = decodeConsuming<TodayWidgetSnapshot>(std::move(*bytes));
     if (!decoded) return emptySnapshot();

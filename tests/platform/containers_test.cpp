@@ -54,5 +54,33 @@ TEST(Containers, AFileLocationNeedsNoFolderButTheSameIdentifier) {
     EXPECT_FALSE(Containers().fileLocation("group.app", "A.txt"));
 }
 
+TEST(Containers, AFileShownInPlaceOfTheDisksIsReadInsteadOfItAndNothingElseChanges) {
+    testing::TemporaryFolder folder;
+    folder.write("root/group.app/Shared/A.txt", "disk");
+    folder.write("root/group.app/Shared/B.txt", "other");
+    const Containers disk(folder.path() / "root");
+    const Containers shown = disk.withFile("group.app", "Shared/A.txt", std::string("shown"))
+                                 .withFile("group.app", "Shared/New.txt", std::string("new"))
+                                 .withFile("group.app", "Shared/B.txt", std::nullopt);
+
+    EXPECT_EQ(disk.readFile("group.app", "Shared/A.txt"), "disk");
+    EXPECT_EQ(shown.readFile("group.app", "Shared/A.txt"), "shown");
+    // A file the disk does not have, and one the disk has shown as missing.
+    EXPECT_EQ(shown.readFile("group.app", "Shared/New.txt"), "new");
+    EXPECT_EQ(shown.readFile("group.app", "Shared/B.txt"), std::nullopt);
+    EXPECT_EQ(disk.readFile("group.app", "Shared/B.txt"), "other");
+    // The limit holds for a shown file as for one on the disk.
+    EXPECT_EQ(shown.readFile("group.app", "Shared/A.txt", 4), std::nullopt);
+    EXPECT_EQ(disk.readFile("group.app", "Shared/A.txt", 4), "disk");
+    EXPECT_EQ(disk.readFile("group.app", "Shared/A.txt", 3), std::nullopt);
+    // The same path in another group is not shown; a shown file needs no container on the disk, but
+    // an identifier that could lead outside the root has none.
+    EXPECT_EQ(shown.readFile("group.other", "Shared/A.txt"), std::nullopt);
+    EXPECT_EQ(Containers().withFile("group.app", "A.txt", std::string("x")).readFile("group.app", "A.txt"), "x");
+    EXPECT_EQ(disk.withFile("..", "A.txt", std::string("x")).readFile("..", "A.txt"), std::nullopt);
+    // Nothing was written.
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "root" / "group.app" / "Shared" / "New.txt"));
+}
+
 }  // namespace
 }  // namespace tarnwell::platform

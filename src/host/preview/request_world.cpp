@@ -2,7 +2,7 @@
 
 #include "host/phone/display_locale.hpp"
 #include "host/phone/time_argument.hpp"
-#include "host/preview/preview_container.hpp"
+#include "host/present/shown_files.hpp"
 
 #include <filesystem>
 
@@ -28,16 +28,9 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
     if (controls.state && !namedStateFile(source, *controls.state)) {
         return plainTextResponse(400, "state: no state file of this preview is named " + *controls.state + "\n");
     }
-    // The accent and snapshot the page asks for live in a container of the request's own.
-    if (controls.accent || snapshot) {
-        world.containerFolder = std::make_unique<TemporaryFolder>();
-        std::variant<platform::Environment, std::string> made =
-            withPreviewContainer(environment, world.containerFolder->path(), {controls.accent, std::move(snapshot)});
-        if (const std::string* problem = std::get_if<std::string>(&made))
-            return plainTextResponse(500, *problem + "\n");
-        environment = std::move(std::get<platform::Environment>(made));
-    }
-    // A pseudo-language's tables take the place of English in a bundle of the request's own.
+    // The accent and snapshot the page asks for are read in place of the container's own files.
+    environment = withShownFiles(std::move(environment), {controls.accent, std::move(snapshot)});
+    // A pseudo-language's tables take the place of English in a bundle made for it.
     const std::optional<std::string>& pseudo =
         controls.displayLocale && pseudoLanguage(*controls.displayLocale) ? controls.displayLocale : controls.locale;
     if (pseudo && pseudoLanguage(*pseudo)) {

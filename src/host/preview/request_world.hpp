@@ -3,7 +3,6 @@
 // What one request of the preview shows and the world it shows it in, made from the page's
 // controls: the gallery, an edit's drawing and a picture all start here.
 
-#include "host/io/temporary_folder.hpp"
 #include "host/phone/pseudo_language.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/preview_query.hpp"
@@ -19,18 +18,17 @@
 namespace tarnwell::host {
 
 struct RequestWorld {
-    // The environment the controls make: the moment, the phone's locale, and a container of the
-    // request's own when the accent or the snapshot is the page's.
+    // The environment the controls make: the moment, the phone's locale, and the accent and the
+    // snapshot the page shows in place of the container's.
     platform::Environment environment;
-    std::unique_ptr<TemporaryFolder> containerFolder;
-    // A bundle of the request's own when a language control names a pseudo-language.
+    // The bundle made for a pseudo-language that a language control names.
     std::optional<PseudoBundle> pseudoBundle;
     GalleryRequest request;
 };
 
 // The world for `controls`, with `snapshot` in place of the container's snapshot file when given;
-// 400 for a moment that is not a time or a state file the preview was not given, 500 when the
-// request's container or pseudo-language bundle cannot be written.
+// 400 for a moment that is not a time or a state file the preview was not given, 500 when a
+// pseudo-language's bundle cannot be made.
 std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls,
                                                          std::optional<std::string> snapshot = std::nullopt);
 
