@@ -15,8 +15,8 @@
 
 #include <tuple>
 
-// The members of each record's JSON object, in reading order: the decoders and the schemas of the
-// documents both walk these lists.
+// The members of each record's JSON object, in reading order: the decoders, the writers, the
+// schemas of the documents and the records' equality and hashing all walk these lists.
 namespace tarnwell::platform::json {
 
 template <>

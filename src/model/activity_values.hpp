@@ -15,7 +15,7 @@ struct WorkoutActivityValues {
     std::optional<double> timeSeconds;
     std::optional<double> distance;
 
-    friend bool operator==(const WorkoutActivityValues&, const WorkoutActivityValues&) = default;
+    friend bool operator==(const WorkoutActivityValues&, const WorkoutActivityValues&);
 };
 
 }  // namespace tarnwell

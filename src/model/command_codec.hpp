@@ -12,11 +12,14 @@
 
 namespace tarnwell::platform::json {
 
-// The command's members in reading order, walked by its decoder and by its schema.
+// The command's members in reading order, walked by its decoder, its writer, its schema and its
+// equality and hashing.
 template <>
 struct ObjectMembers<WorkoutActivityCommand> {
     using R = WorkoutActivityCommand;
     static constexpr std::string_view name = "WorkoutActivityCommand";
+    // As the intent carries it.
+    static constexpr WrittenOrder written = WrittenOrder::keysAscending;
     static constexpr auto members = std::tuple{
         member("ownerID", &R::ownerID),
         member("editorID", &R::editorID),

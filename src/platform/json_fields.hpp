@@ -1,18 +1,22 @@
 #pragma once
 
 // A record's JSON object as one list of members, in the order the decoder reads them. The decoder
-// walks the list to read a record, the schema writer to describe one, and the checker to check a
-// document without reading it (as a table of rules), so a member added to the list is read,
-// described and checked alike.
+// walks the list to read a record, the writer to write one, the schema writer to describe one, and
+// the checker to check a document without reading it (as a table of rules), so a member added to
+// the list is read, written, described and checked alike. Record equality and hashing walk it too
+// (`member_equality.hpp`).
 
 #include "platform/date.hpp"
 #include "platform/identifier.hpp"
 #include "platform/json_check.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/json_schema.hpp"
+#include "platform/json_writer.hpp"
 #include "platform/raw_value.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,6 +24,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tarnwell::platform::json {
@@ -33,9 +38,14 @@ namespace tarnwell::platform::json {
 //         member("reps", &WorkoutActivityValues::reps), ...};
 //
 // A member of type std::optional<V> is optional (missing and null alike mean absent); any other is
-// required. Keys that are not listed are ignored.
+// required. Keys that are not listed are ignored. An optional member is written only when present.
+// Members are written in the list's order, unless the list says otherwise:
+//
+//     static constexpr WrittenOrder written = WrittenOrder::keysAscending;
 template <class Record>
 struct ObjectMembers;
+
+enum class WrittenOrder { listed, keysAscending };
 
 template <class Record>
 concept JSONObjectRecord = requires {
@@ -43,9 +53,10 @@ concept JSONObjectRecord = requires {
     ObjectMembers<Record>::members;
 };
 
-// How a value of type V is read from a member and described in a schema. A form provides
+// How a value of type V is read from a member, written and described in a schema. A form provides
 //     static V read(ObjectReader&, std::string_view key);                    (for required members)
 //     static std::optional<V> readOptional(ObjectReader&, std::string_view key);  (for optional ones)
+//     static void write(Writer&, const V&);                 writes the value after its key
 //     static void describe(SchemaWriter&, bool nullable);   writes the member's schema object
 // The forms below cover the shared scalar types, raw-value enumerations, nested records and arrays
 // of records; a member whose JSON form differs from its type's names its own form (`memberAs`).
@@ -54,6 +65,9 @@ struct ValueForm;
 
 template <JSONObjectRecord Record>
 Record readObject(ObjectReader& reader);
+
+template <JSONObjectRecord Record>
+void writeObject(Writer& writer, const Record& record);
 
 template <JSONObjectRecord Record>
 void describeObject(SchemaWriter& schema);
@@ -98,6 +112,14 @@ struct Member {
         }
     }
 
+    void write(Writer& writer, const Record& record) const {
+        if constexpr (required) {
+            Form::write(writer.key(key), record.*field);
+        } else if (const auto& value = record.*field) {
+            Form::write(writer.key(key), *value);
+        }
+    }
+
     static void describe(SchemaWriter& schema) { Form::describe(schema, !required); }
 
     // What the member must hold, for checking a document without reading it (`checkDocument`).
@@ -125,6 +147,7 @@ struct ValueForm<std::string> {
     static std::optional<std::string> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalText(key);
     }
+    static void write(Writer& w, const std::string& value) { w.string(value); }
     static void describe(SchemaWriter& schema, bool nullable) {
         detail::describeWithText(schema, "string", nullable, "");
     }
@@ -137,6 +160,7 @@ struct ValueForm<double> {
     }
     static double read(ObjectReader& r, std::string_view key) { return r.number(key); }
     static std::optional<double> readOptional(ObjectReader& r, std::string_view key) { return r.optionalNumber(key); }
+    static void write(Writer& w, double value) { w.number(value); }
     static void describe(SchemaWriter& schema, bool nullable) {
         detail::describeWithText(schema, "number", nullable, "any JSON number that a double holds: finite");
     }
@@ -151,6 +175,7 @@ struct ValueForm<std::int64_t> {
     static std::optional<std::int64_t> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalInteger(key);
     }
+    static void write(Writer& w, std::int64_t value) { w.integer(value); }
     static void describe(SchemaWriter& schema, bool nullable) {
         schema.out().beginObject();
         schema.type("integer", nullable);
@@ -168,6 +193,7 @@ struct ValueForm<bool> {
     }
     static bool read(ObjectReader& r, std::string_view key) { return r.boolean(key); }
     static std::optional<bool> readOptional(ObjectReader& r, std::string_view key) { return r.optionalBoolean(key); }
+    static void write(Writer& w, bool value) { w.boolean(value); }
     static void describe(SchemaWriter& schema, bool nullable) {
         detail::describeWithText(schema, "boolean", nullable, "");
     }
@@ -182,6 +208,8 @@ struct ValueForm<Identifier> {
     static std::optional<Identifier> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalIdentifier(key);
     }
+    // In upper case.
+    static void write(Writer& w, const Identifier& value) { w.string(value.uuidText().view()); }
     static void describe(SchemaWriter& schema, bool nullable) {
         schema.out().beginObject();
         schema.type("string", nullable);
@@ -202,6 +230,7 @@ struct ValueForm<Date> {
     }
     static Date read(ObjectReader& r, std::string_view key) { return r.date(key); }
     static std::optional<Date> readOptional(ObjectReader& r, std::string_view key) { return r.optionalDate(key); }
+    static void write(Writer& w, Date value) { w.number(value.secondsSinceReferenceDate); }
     static void describe(SchemaWriter& schema, bool nullable) {
         detail::describeWithText(schema, "number", nullable,
                                  "a date: seconds since 2001-01-01T00:00:00Z, fraction allowed; must be finite");
@@ -222,6 +251,7 @@ struct ValueForm<E> {
     }
     static E read(ObjectReader& r, std::string_view key) { return r.rawValue<E>(key); }
     static std::optional<E> readOptional(ObjectReader& r, std::string_view key) { return r.optionalRawValue<E>(key); }
+    static void write(Writer& w, E value) { w.string(rawValue(value)); }
     static void describe(SchemaWriter& schema, bool nullable) {
         Writer& out = schema.out();
         out.beginObject().key("enum").beginArray();
@@ -240,6 +270,7 @@ struct ValueForm<Record> {
     static std::optional<Record> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalObject<Record>(key, readObject<Record>);
     }
+    static void write(Writer& w, const Record& value) { writeObject(w, value); }
     static void describe(SchemaWriter& schema, bool nullable) {
         schema.reference(ObjectMembers<Record>::name, describeObject<Record>, nullable);
     }
@@ -253,6 +284,11 @@ struct ValueForm<std::vector<Record>> {
     }
     static std::vector<Record> read(ObjectReader& r, std::string_view key) {
         return r.objects<Record>(key, readObject<Record>);
+    }
+    static void write(Writer& w, const std::vector<Record>& values) {
+        w.beginArray();
+        for (const Record& value : values) writeObject(w, value);
+        w.endArray();
     }
     static void describe(SchemaWriter& schema, bool nullable) {
         schema.out().beginObject();
@@ -269,6 +305,40 @@ Record readObject(ObjectReader& reader) {
     Record record;
     std::apply([&](const auto&... members) { (members.read(reader, record), ...); }, ObjectMembers<Record>::members);
     return record;
+}
+
+namespace detail {
+
+// The positions in Record's member list in the order they are written.
+template <JSONObjectRecord Record>
+constexpr auto writtenOrder() {
+    constexpr auto& members = ObjectMembers<Record>::members;
+    constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(members)>>;
+    std::array<std::size_t, count> order{};
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    if constexpr (requires { ObjectMembers<Record>::written; }) {
+        if (ObjectMembers<Record>::written == WrittenOrder::keysAscending) {
+            const auto keys = std::apply(
+                [](const auto&... listed) { return std::array<std::string_view, count>{listed.key...}; }, members);
+            std::ranges::sort(order, [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        }
+    }
+    return order;
+}
+
+template <JSONObjectRecord Record>
+inline constexpr auto writtenOrderOf = writtenOrder<Record>();
+
+}  // namespace detail
+
+template <JSONObjectRecord Record>
+void writeObject(Writer& writer, const Record& record) {
+    writer.beginObject();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (std::get<detail::writtenOrderOf<Record>[I]>(ObjectMembers<Record>::members).write(writer, record), ...);
+    }
+    (std::make_index_sequence<detail::writtenOrderOf<Record>.size()>{});
+    writer.endObject();
 }
 
 template <JSONObjectRecord Record>

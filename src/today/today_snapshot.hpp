@@ -41,7 +41,7 @@ struct TodayWidgetSnapshot {
     std::vector<Day> days;
     std::optional<platform::URL> openURL;
 
-    friend bool operator==(const TodayWidgetSnapshot&, const TodayWidgetSnapshot&) = default;
+    friend bool operator==(const TodayWidgetSnapshot&, const TodayWidgetSnapshot&);
 };
 
 }  // namespace tarnwell

@@ -78,27 +78,11 @@ TodayWidgetSnapshot read<TodayWidgetSnapshot>(ObjectReader& r) {
 }
 
 void write(Writer& w, const Day& day) {
-    w.beginObject();
-    w.key("date").number(day.date.unixSeconds());
-    w.key("kind").string(platform::rawValue(day.kind));
-    w.key("eyebrow").string(day.eyebrow);
-    w.key("title").string(day.title);
-    w.key("detail").string(day.detail);
-    w.key("shortDetail").string(day.shortDetail);
-    if (day.colour) w.key("colour").integer(*day.colour);
-    w.key("photo").string(platform::rawValue(day.photo));
-    w.key("weekDone").integer(day.weekDone);
-    w.key("weekTotal").integer(day.weekTotal);
-    w.endObject();
+    platform::json::writeObject(w, day);
 }
 
 void write(Writer& w, const TodayWidgetSnapshot& snapshot) {
-    w.beginObject();
-    w.key("days").beginArray();
-    for (const Day& day : snapshot.days) write(w, day);
-    w.endArray();
-    if (snapshot.openURL) w.key("openURL").string(snapshot.openURL->absoluteString);
-    w.endObject();
+    platform::json::writeObject(w, snapshot);
 }
 
 }  // namespace tarnwell

@@ -21,6 +21,7 @@ struct TodaySnapshotForms {
     // A date written as seconds since the Unix epoch.
     struct UnixDate {
         static platform::Date read(platform::json::ObjectReader& reader, std::string_view key);
+        static void write(platform::json::Writer& writer, platform::Date date) { writer.number(date.unixSeconds()); }
         static constexpr platform::json::MemberRule rule(std::string_view key, bool required) {
             return {.key = key, .kind = platform::json::MemberRule::Kind::number, .required = required};
         }
@@ -29,6 +30,7 @@ struct TodaySnapshotForms {
     // A colour: a whole number from 0 to 4294967295, 0xRRGGBB in its low 24 bits.
     struct Colour {
         static std::optional<std::uint32_t> readOptional(platform::json::ObjectReader& reader, std::string_view key);
+        static void write(platform::json::Writer& writer, std::uint32_t colour) { writer.integer(colour); }
         static constexpr platform::json::MemberRule rule(std::string_view key, bool required) {
             return {.key = key,
                     .kind = platform::json::MemberRule::Kind::integer,
@@ -41,6 +43,9 @@ struct TodaySnapshotForms {
     // A link: a text that is a URI reference, not empty.
     struct Link {
         static std::optional<platform::URL> readOptional(platform::json::ObjectReader& reader, std::string_view key);
+        static void write(platform::json::Writer& writer, const platform::URL& link) {
+            writer.string(link.absoluteString);
+        }
         // Not empty, and a URI reference.
         static bool accepts(std::string_view text);
         static constexpr platform::json::MemberRule rule(std::string_view key, bool required) {
@@ -56,7 +61,8 @@ struct TodaySnapshotForms {
 
 }  // namespace tarnwell
 
-// The members of the file's objects in reading order, walked by its decoder and by its schema.
+// The members of the file's objects in reading order, walked by its decoder, its writer, its schema
+// and the records' equality.
 namespace tarnwell::platform::json {
 
 template <>

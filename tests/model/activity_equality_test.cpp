@@ -1,11 +1,10 @@
 #include "model/activity_codec.hpp"
 #include "support/files.hpp"
+#include "support/member_changes.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
-#include <unordered_set>
 
 namespace tarnwell {
 namespace {
@@ -70,30 +69,7 @@ platform::Identifier identifier(const char* text) {
 
 constexpr const char* otherIdentifier = "00000000-0000-4000-8000-000000000001";
 
-// A change to one member, named after it.
-template <class Record>
-struct MemberChange {
-    const char* member;
-    void (*change)(Record&);
-};
-
-// Each change must make a record that is unequal to the one it came from, either way round, and
-// hashes differently (a hash that ignores a member gives the same value for both).
-template <class Record>
-void expectEveryMemberTakesPart(const Record& base, std::initializer_list<MemberChange<Record>> changes) {
-    std::unordered_set<Record> distinct{base};
-    for (const MemberChange<Record>& c : changes) {
-        Record changed = base;
-        c.change(changed);
-        EXPECT_FALSE(changed == base) << c.member << " is left out of ==";
-        EXPECT_FALSE(base == changed) << c.member << " is left out of ==";
-        EXPECT_NE(std::hash<Record>{}(changed), std::hash<Record>{}(base)) << c.member << " is left out of the hash";
-        distinct.insert(changed);
-    }
-    EXPECT_EQ(distinct.size(), changes.size() + 1);
-    distinct.insert(base);
-    EXPECT_EQ(distinct.size(), changes.size() + 1);
-}
+using testing::expectEveryMemberTakesPart;
 
 TEST(ActivityEquality, EveryMemberOfTheStateTakesPartInEqualityAndHash) {
     using S = WorkoutActivityState;

@@ -1,8 +1,7 @@
 #include "model/command_codec.hpp"
+#include "support/member_changes.hpp"
 
 #include <gtest/gtest.h>
-
-#include <unordered_set>
 
 namespace tarnwell {
 namespace {
@@ -64,18 +63,19 @@ TEST(CommandCodec, WholeNumbersBeyondSixtyFourBitsReadAsTheRestDeadlineAndUnderU
 }
 
 TEST(CommandCodec, EqualityAndHashCoverEveryField) {
-    const WorkoutActivityCommand base = decode<WorkoutActivityCommand>(rest).value();
-    std::vector<WorkoutActivityCommand> variants(4, base);
-    variants[0].action = WorkoutActivityAction::subtractRest;
-    variants[1].restDeadline.reset();
-    variants[2].setID = base.exerciseID;
-    variants[3].draftFingerprint = "rev-18";
-    std::unordered_set<WorkoutActivityCommand> distinct{base, base};
-    for (const auto& variant : variants) {
-        EXPECT_FALSE(variant == base);
-        distinct.insert(variant);
-    }
-    EXPECT_EQ(distinct.size(), 5u);
+    using C = WorkoutActivityCommand;
+    testing::expectEveryMemberTakesPart<C>(decode<WorkoutActivityCommand>(rest).value(),
+                                           {
+                                               {"ownerID", [](C& c) { c.ownerID = "owner-5c2f"; }},
+                                               {"editorID", [](C& c) { c.editorID = c.exerciseID; }},
+                                               {"scopeID", [](C& c) { c.scopeID = c.exerciseID; }},
+                                               {"revisionID", [](C& c) { c.revisionID = c.exerciseID; }},
+                                               {"draftFingerprint", [](C& c) { c.draftFingerprint = "rev-18"; }},
+                                               {"action", [](C& c) { c.action = WorkoutActivityAction::subtractRest; }},
+                                               {"exerciseID", [](C& c) { c.exerciseID = c.scopeID; }},
+                                               {"setID", [](C& c) { c.setID = c.exerciseID; }},
+                                               {"restDeadline", [](C& c) { c.restDeadline.reset(); }},
+                                           });
 }
 
 }  // namespace

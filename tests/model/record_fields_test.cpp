@@ -1,19 +1,17 @@
-// Each record's equality, hash and codec name its fields one by one, so a field added to a record
-// is silently left out of them unless someone goes through them again. The field count of each
-// record is worked out from the type and compared with the count those operations were last
-// checked against: a new field fails here until they have been revisited and the number raised.
-#include "model/activity_attributes.hpp"
-#include "model/activity_rest.hpp"
-#include "model/activity_set.hpp"
-#include "model/activity_state.hpp"
-#include "model/activity_superset.hpp"
-#include "model/activity_values.hpp"
-#include "model/workout_command.hpp"
+// A record's reading, writing, equality, hashing and schema all walk its member list, so a field
+// added to a record but not to its list is silently left out of all of them; the few operations
+// still written by hand name the fields one by one. The field count of each record is worked out
+// from the type and compared with the length of its member list, and with the count the hand-written
+// operations were last checked against.
+#include "model/activity_codec.hpp"
+#include "model/command_codec.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace tarnwell {
@@ -45,6 +43,34 @@ constexpr std::size_t fieldCount() {
     }
 }
 
+template <class Record>
+constexpr std::size_t listedCount() {
+    return std::tuple_size_v<std::remove_cvref_t<decltype(platform::json::ObjectMembers<Record>::members)>>;
+}
+
+struct Listed {
+    std::string_view record;
+    std::size_t fields;
+    std::size_t listed;
+};
+
+TEST(RecordFields, EveryFieldIsInTheRecordsMemberList) {
+    const Listed records[] = {
+        {"WorkoutActivityValues", fieldCount<WorkoutActivityValues>(), listedCount<WorkoutActivityValues>()},
+        {"WorkoutActivitySuperset", fieldCount<WorkoutActivitySuperset>(), listedCount<WorkoutActivitySuperset>()},
+        {"WorkoutActivitySet", fieldCount<WorkoutActivitySet>(), listedCount<WorkoutActivitySet>()},
+        {"WorkoutActivityRest", fieldCount<WorkoutActivityRest>(), listedCount<WorkoutActivityRest>()},
+        {"WorkoutActivityState", fieldCount<WorkoutActivityState>(), listedCount<WorkoutActivityState>()},
+        {"NativeWorkoutActivityAttributes", fieldCount<NativeWorkoutActivityAttributes>(),
+         listedCount<NativeWorkoutActivityAttributes>()},
+        {"WorkoutActivityCommand", fieldCount<WorkoutActivityCommand>(), listedCount<WorkoutActivityCommand>()},
+    };
+    for (const Listed& r : records) {
+        EXPECT_EQ(r.fields, r.listed) << r.record << " has " << r.fields << " fields, its member list " << r.listed
+                                      << ": list the new field in its ObjectMembers";
+    }
+}
+
 struct Checked {
     std::string_view record;
     std::size_t fields;   // the count the type has now
@@ -52,23 +78,12 @@ struct Checked {
     std::string_view operations;
 };
 
-TEST(RecordFields, EveryFieldIsInTheRecordsEqualityHashAndCodec) {
+TEST(RecordFields, EveryFieldIsInTheOperationsWrittenByHand) {
     const Checked records[] = {
-        {"WorkoutActivityValues", fieldCount<WorkoutActivityValues>(), 4,
-         "== (defaulted), std::hash in model/activity_equality.cpp; read and write in model/activity_codec.cpp"},
-        {"WorkoutActivitySuperset", fieldCount<WorkoutActivitySuperset>(), 4,
-         "==, std::hash in model/activity_equality.cpp; read and write in model/activity_codec.cpp"},
-        {"WorkoutActivitySet", fieldCount<WorkoutActivitySet>(), 14,
-         "==, std::hash in model/activity_equality.cpp; read and write in model/activity_codec.cpp"},
-        {"WorkoutActivityRest", fieldCount<WorkoutActivityRest>(), 6,
-         "==, std::hash in model/activity_equality.cpp; read and write in model/activity_codec.cpp"},
-        {"WorkoutActivityState", fieldCount<WorkoutActivityState>(), 17,
-         "==, std::hash in model/activity_equality.cpp; read and write in model/activity_codec.cpp"},
         {"NativeWorkoutActivityAttributes", fieldCount<NativeWorkoutActivityAttributes>(), 4,
-         "from(state) in model/activity_attributes.hpp; read and write in model/activity_codec.cpp"},
+         "from(state) in model/activity_attributes.hpp"},
         {"WorkoutActivityCommand", fieldCount<WorkoutActivityCommand>(), 9,
-         "==, std::hash in model/workout_command.cpp; read and write in model/command_codec.cpp; the "
-         "idempotency key in model/workout_command.cpp"},
+         "the idempotency key in model/commands.cpp"},
     };
     for (const Checked& c : records) {
         EXPECT_EQ(c.fields, c.covered) << c.record << " has " << c.fields << " fields, its operations cover "
