@@ -6,6 +6,7 @@
 // that send slowly, read slowly or keep their connection open hold no worker.
 
 #include "host/preview/transport/bounded_work_queue.hpp"
+#include "host/preview/transport/http_refusal.hpp"
 #include "host/preview/transport/http_request_framing.hpp"
 
 #include <atomic>
@@ -49,14 +50,6 @@ struct WireAnswer {
     std::string bytes;
     bool close = false;
 };
-
-struct Refusal {
-    int status = 400;
-    std::string reason;
-};
-
-// A short plain-text answer that closes the connection.
-std::string refusalAnswer(const Refusal& refusal);
 
 class ConnectionLoop {
 public:
