@@ -8,7 +8,7 @@
 #include "activity/workout_activity_intent.hpp"
 #include "activity/workout_activity_widget.hpp"
 #include "container/shared_container.hpp"
-#include "host/cli/activity_json.hpp"
+#include "host/present/activity_json.hpp"
 #include "host/cli/command_line.hpp"
 #include "host/present/present.hpp"
 #include "links/workout_activity_address.hpp"

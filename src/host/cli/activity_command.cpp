@@ -1,5 +1,5 @@
 #include "host/cli/activity_arguments.hpp"
-#include "host/cli/activity_json.hpp"
+#include "host/present/activity_json.hpp"
 #include "host/cli/command_table.hpp"
 #include "host/phone/activity_context_input.hpp"
 #include "host/phone/display_locale.hpp"

@@ -3,8 +3,7 @@
 #include "host/phone/demo_container.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/present/present.hpp"
-#include "platform/ui/element_json.hpp"
-#include "today/today_snapshot_codec.hpp"
+#include "host/present/today_entry_json.hpp"
 
 #include <memory>
 #include <ostream>
@@ -24,27 +23,16 @@ struct TodayArguments {
     bool preview = false;
 };
 
-void writeEntry(platform::json::Writer& writer, const TodayEntry& entry, const ui::Element& view) {
-    writer.beginObject();
-    writer.key("date").number(entry.date.unixSeconds());
-    writer.key("day");
-    entry.day ? write(writer, *entry.day) : void(writer.null());
-    writer.key("openURL");
-    entry.openURL ? writer.string(entry.openURL->absoluteString) : writer.null();
-    writer.key("view");
-    ui::write(writer, view);
-    writer.endObject();
-}
-
 int todayEntriesJSON(TodayRequest request, const TodayArguments& arguments, const platform::Environment& environment,
                      Streams streams) {
     // Each entry's view is built, written and dropped in turn, and the text goes out in chunks: a
     // long plan's timeline is never held whole.
     platform::json::Writer writer(streams.out);
     writer.beginObject().key("entries").beginArray();
-    present(
-        TodayWidgetRequest{request, arguments.preview, {arguments.family}}, environment,
-        {.todayEntry = [&](TodayEntryViews&& views) { writeEntry(writer, views.entry, views.views.front().content); }});
+    present(TodayWidgetRequest{request, arguments.preview, {arguments.family}}, environment,
+            {.todayEntry = [&](TodayEntryViews&& views) {
+                writeTodayEntry(writer, views.entry, views.views.front().content);
+            }});
     // Placeholders and snapshots carry no policy of their own; the widget never reloads by itself.
     writer.endArray().key("policy").string("never").endObject();
     // The last chunk is not sent; only a timeline longer than one chunk has begun to go out.

@@ -1,4 +1,4 @@
-#include "host/cli/activity_json.hpp"
+#include "host/present/activity_json.hpp"
 
 #include "platform/ui/element_json.hpp"
 
