@@ -119,10 +119,10 @@ bool isBlank(std::string_view line) {
 
 // "NAME: ok" or "NAME: why not" for one message; whether it failed.
 bool answer(std::ostream& out, std::string_view name, std::string_view json) {
-    const auto checked = checkPushMessage(json);
+    const platform::Result<PushMessage, PushMessageProblem> checked = checkPushMessage(json);
     out << name << ": ";
-    if (const auto* problem = std::get_if<PushMessageProblem>(&checked)) {
-        out << problem->description() << '\n';
+    if (!checked) {
+        out << checked.error().description() << '\n';
         return true;
     }
     out << "ok\n";

@@ -80,12 +80,12 @@ int stringsExport(const HostOptions& options, const std::string& language, const
 int stringsImport(const HostOptions& options, const std::string& file, Streams streams) {
     const HostResult<std::string> document = readInput(file, streams.in);
     if (!document) return reportError(document.error(), streams.err);
-    std::variant<Translation, XliffError> read = readXliff(*document);
-    if (const auto* error = std::get_if<XliffError>(&read)) {
-        streams.err << file << ": " << error->description() << '\n';
+    const platform::Result<Translation, XliffError> read = readXliff(*document);
+    if (!read) {
+        streams.err << file << ": " << read.error().description() << '\n';
         return exitNoResult;
     }
-    const Translation& translation = std::get<Translation>(read);
+    const Translation& translation = *read;
     // The language names the folder written to.
     if (!isLanguageCode(translation.targetLanguage)) {
         streams.err << file << ": " << translation.targetLanguage << ": not a language code\n";
@@ -94,12 +94,12 @@ int stringsImport(const HostOptions& options, const std::string& file, Streams s
     const std::filesystem::path bundle = bundleFolder(options);
     const std::optional<std::vector<NamedStringsTable>> english = readTables(bundle, sourceLanguage, streams);
     if (!english) return exitNoResult;
-    std::variant<std::vector<NamedStringsTable>, ImportRefusal> tables = tablesFrom(translation, *english);
-    if (const auto* refusal = std::get_if<ImportRefusal>(&tables)) {
-        streams.err << refusal->description() << '\n';
+    const platform::Result<std::vector<NamedStringsTable>, ImportRefusal> tables = tablesFrom(translation, *english);
+    if (!tables) {
+        streams.err << tables.error().description() << '\n';
         return exitNoResult;
     }
-    for (const NamedStringsTable& table : std::get<std::vector<NamedStringsTable>>(tables)) {
+    for (const NamedStringsTable& table : *tables) {
         const std::filesystem::path path = tablePath(bundle, translation.targetLanguage, table.file);
         if (!writeTable(path, stringsDocumentText(table.document), streams)) return exitNoResult;
         streams.out << path.string() << '\n';
