@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace tarnwell::host {
 
@@ -168,8 +169,7 @@ int pushSend(const PushSendArguments& arguments, Streams streams) {
     std::string_view body = answer->body;
     while (body.ends_with('\n')) body.remove_suffix(1);
     if (answer->status != 200) {
-        streams.err << "push send: " << answer->status << ": " << body << '\n';
-        return exitNoResult;
+        return reportError({"push send: " + std::to_string(answer->status) + ": " + std::string(body)}, streams.err);
     }
     streams.out << body << '\n';
     return exitSuccess;
