@@ -22,12 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(host::previewFlag(stale) == (stale == "1" || stale == "true" || stale == "on"),
                   "only 1, true and on set a flag");
     const auto asked = host::previewNow(now);
-    if (const std::string* problem = std::get_if<std::string>(&asked)) {
+    if (!asked) {
+        const std::string* problem = &asked.error();
         fuzz::require(now && !now->empty() && !host::parseTimeArgument(*now), "only a malformed time is refused");
         fuzz::require(!problem->empty(), "a refusal says why");
         return 0;
     }
-    const std::optional<platform::Date>& moment = std::get<0>(asked);
+    const std::optional<platform::Date>& moment = *asked;
     fuzz::require(moment.has_value() == (now && !now->empty()), "an absent or empty time is the clock");
     if (moment) {
         fuzz::require(std::isfinite(moment->secondsSinceReferenceDate), "a time is finite");

@@ -17,16 +17,17 @@ using namespace tarnwell::host;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
-    const std::variant<PushMessage, PushMessageProblem> checked = checkPushMessage(json);
-    if (const auto* problem = std::get_if<PushMessageProblem>(&checked)) {
-        if (const auto* bytes = std::get_if<std::size_t>(&problem->cause)) {
+    const platform::Result<PushMessage, PushMessageProblem> checked = checkPushMessage(json);
+    if (!checked) {
+        const PushMessageProblem& problem = checked.error();
+        if (const auto* bytes = std::get_if<std::size_t>(&problem.cause)) {
             fuzz::require(*bytes > pushMessageSizeLimit && *bytes <= json.size(),
                           "a message refused for its size is over the limit, and no larger than its text");
         }
-        (void)problem->description();
+        (void)problem.description();
         return 0;
     }
-    const PushMessage& message = std::get<PushMessage>(checked);
+    const PushMessage& message = *checked;
     fuzz::require(compactSize(json) <= pushMessageSizeLimit, "a message taken is within the limit");
 
     // A message taken is written back compact, and reads back as itself.

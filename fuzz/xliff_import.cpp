@@ -9,25 +9,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <variant>
 
 using namespace tarnwell;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::variant<Translation, XliffError> read = readXliff(text);
-    if (!std::holds_alternative<Translation>(read)) return 0;
-    const Translation& translation = std::get<Translation>(read);
+    const platform::Result<Translation, XliffError> read = readXliff(text);
+    if (!read) return 0;
+    const Translation& translation = *read;
 
     if (!textXMLCannotCarry(translation)) {
-        const std::variant<Translation, XliffError> again = readXliff(xliffText(translation));
-        fuzz::require(std::holds_alternative<Translation>(again) && std::get<Translation>(again) == translation,
-                      "a translation written out reads back the same");
+        const platform::Result<Translation, XliffError> again = readXliff(xliffText(translation));
+        fuzz::require(again && *again == translation, "a translation written out reads back the same");
     }
 
     const auto tables = tablesFrom(translation, {});
-    if (!std::holds_alternative<std::vector<NamedStringsTable>>(tables)) return 0;
-    for (const NamedStringsTable& table : std::get<std::vector<NamedStringsTable>>(tables)) {
+    if (!tables) return 0;
+    for (const NamedStringsTable& table : *tables) {
         const std::string written = stringsDocumentText(table.document);
         const std::optional<platform::StringsTable> entries = platform::parseStringsTable(written);
         fuzz::require(entries.has_value(), "an imported table is a table");

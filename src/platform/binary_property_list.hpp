@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/property_list.hpp"
+#include "platform/property_list_value.hpp"
 
 #include <optional>
 #include <string_view>

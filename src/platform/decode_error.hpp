@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/result.hpp"
+
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 namespace tarnwell::platform {
 
@@ -40,20 +40,6 @@ struct DecodeError {
 
 // The decoded value, or why there is none.
 template <class T>
-class [[nodiscard]] DecodeResult {
-public:
-    DecodeResult(T value) : content_(std::move(value)) {}
-    DecodeResult(DecodeError error) : content_(std::move(error)) {}
-
-    bool ok() const { return content_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-
-    const T& value() const& { return std::get<0>(content_); }
-    T&& value() && { return std::get<0>(std::move(content_)); }
-    const DecodeError& error() const { return std::get<1>(content_); }
-
-private:
-    std::variant<T, DecodeError> content_;
-};
+using DecodeResult = Result<T, DecodeError>;
 
 }  // namespace tarnwell::platform

@@ -5,7 +5,7 @@
 
 #include "platform/decode_error.hpp"
 #include "platform/identifier.hpp"
-#include "platform/json_reader.hpp"
+#include "platform/json_document_text.hpp"
 
 #include <simdjson.h>
 

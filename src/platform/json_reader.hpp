@@ -3,6 +3,7 @@
 #include "platform/date.hpp"
 #include "platform/decode_error.hpp"
 #include "platform/identifier.hpp"
+#include "platform/json_document_text.hpp"
 #include "platform/raw_value.hpp"
 
 #include <algorithm>
@@ -166,18 +167,6 @@ private:
     std::optional<std::size_t> index_;
 
     friend struct Access;
-};
-
-// The text of one JSON document, valid UTF-8, and what the parser may do with it.
-struct DocumentText {
-    std::string_view bytes;
-    // How many more bytes can be read past the end of `bytes`. With room for the parser's padding
-    // (64 bytes) the text is parsed where it lies; otherwise the parser works on a copy of it.
-    std::size_t roomAfter = 0;
-    // The string that holds `bytes`, when the caller gives it up: it is emptied as soon as the text
-    // is parsed (the parser keeps its own copy of every string), so that a large document's text
-    // is not resident while its records are made.
-    std::string* consumed = nullptr;
 };
 
 // Parses the text as one JSON document whose root is an object and hands it to `visit`; returns

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "platform/property_list_value.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarnwell::platform {
-
-// One value of a property list, as far as a reader of settings needs it: its type, and its text
-// when it is a string.
-struct PropertyListValue {
-    enum class Type { string, integer, real, boolean, date, data, array, dictionary, other };
-    Type type = Type::other;
-    std::string string;
-
-    friend bool operator==(const PropertyListValue&, const PropertyListValue&) = default;
-};
 
 // The value under `key` of the top-level dictionary of the property list file (XML or binary);
 // none when the file is missing or damaged, or the key is absent.

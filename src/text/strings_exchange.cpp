@@ -87,8 +87,8 @@ Translation translationFor(std::string_view language, const std::vector<NamedStr
     return translation;
 }
 
-std::variant<std::vector<NamedStringsTable>, ImportRefusal> tablesFrom(const Translation& translation,
-                                                                       const std::vector<NamedStringsTable>& english) {
+platform::Result<std::vector<NamedStringsTable>, ImportRefusal> tablesFrom(
+    const Translation& translation, const std::vector<NamedStringsTable>& english) {
     std::vector<NamedStringsTable> tables;
     for (const Translation::File& file : translation.files) {
         if (std::find(translatedTables.begin(), translatedTables.end(), file.original) == translatedTables.end()) {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace tarnwell {
@@ -47,7 +46,7 @@ using ImportRefusal = XliffError;
 // untranslated keys left out. Refused, naming the key, when a table is not one of the translated
 // tables, a key is not in the English table, a translation's placeholders differ from the English
 // text's, or a comment holds "*/".
-std::variant<std::vector<NamedStringsTable>, ImportRefusal> tablesFrom(const Translation& translation,
-                                                                       const std::vector<NamedStringsTable>& english);
+platform::Result<std::vector<NamedStringsTable>, ImportRefusal> tablesFrom(
+    const Translation& translation, const std::vector<NamedStringsTable>& english);
 
 }  // namespace tarnwell

@@ -216,7 +216,7 @@ void collectUnits(const xmlNode* parent, std::vector<const xmlNode*>& units) {
     }
 }
 
-std::variant<Translation::Unit, XliffError> readUnit(const xmlNode* element) {
+platform::Result<Translation::Unit, XliffError> readUnit(const xmlNode* element) {
     std::optional<std::string> key = attributeOf(element, "resname");
     if (!key) key = attributeOf(element, "id");
     if (!key) return XliffError{"", "a trans-unit has neither resname nor id"};
@@ -294,7 +294,7 @@ std::string xliffText(const Translation& translation) {
     return std::string(reinterpret_cast<const char*>(memory), size > 0 ? static_cast<std::size_t>(size) : 0);
 }
 
-std::variant<Translation, XliffError> readXliff(std::string_view bytes) {
+platform::Result<Translation, XliffError> readXliff(std::string_view bytes) {
     initialiseParser();
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return XliffError{"", "too large"};
     const std::unique_ptr<xmlParserCtxt, FreeParser> parser(xmlNewParserCtxt());
@@ -340,9 +340,9 @@ std::variant<Translation, XliffError> readXliff(std::string_view bytes) {
         std::vector<const xmlNode*> units;
         if (const xmlNode* body = firstChild(element, "body")) collectUnits(body, units);
         for (const xmlNode* unit : units) {
-            std::variant<Translation::Unit, XliffError> read = readUnit(unit);
-            if (auto* error = std::get_if<XliffError>(&read)) return *error;
-            file.units.push_back(std::get<Translation::Unit>(std::move(read)));
+            platform::Result<Translation::Unit, XliffError> read = readUnit(unit);
+            if (!read) return std::move(read).error();
+            file.units.push_back(std::move(read).value());
         }
         translation.files.push_back(std::move(file));
     }

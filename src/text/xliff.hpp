@@ -5,10 +5,11 @@
 // translator's <note>. Format placeholders ("%lld", "%@", "%2$lld") are marked as <ph> elements
 // whose content is the placeholder as written, so that tools keep them whole.
 
+#include "platform/result.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace tarnwell {
@@ -59,6 +60,6 @@ struct XliffError {
 
 // Reads an XLIFF 1.2 document. Texts keep their white space; a <ph>, <mrk> or <g> inside a source
 // or target stands for its content. A document with a DTD is refused, and nothing is fetched.
-std::variant<Translation, XliffError> readXliff(std::string_view document);
+platform::Result<Translation, XliffError> readXliff(std::string_view document);
 
 }  // namespace tarnwell

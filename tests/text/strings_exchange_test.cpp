@@ -64,8 +64,8 @@ TEST(StringsExchange, ImportsTablesInTheTranslationsOrderLeavingOutWhatIsUntrans
     translation.files[0].units[1].target = "Überspringen";
     translation.files[1].units[0].target = "Pause";
     const auto tables = tablesFrom(translation, englishTables());
-    ASSERT_TRUE((std::holds_alternative<std::vector<NamedStringsTable>>(tables)));
-    const auto& written = std::get<std::vector<NamedStringsTable>>(tables);
+    ASSERT_TRUE(tables) << tables.error().description();
+    const std::vector<NamedStringsTable>& written = *tables;
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].file, "CapturedOutputs.strings");
     EXPECT_EQ(written[0].document, (StringsDocument{"The texts.", {{std::nullopt, "captured.skip", "Überspringen"}}}));
@@ -105,8 +105,8 @@ TEST(StringsExchange, RefusesAnImportNamingTheKeyAtFault) {
         Translation translation = translationFor("de", englishTables(), englishTables());
         c.change(translation);
         const auto tables = tablesFrom(translation, englishTables());
-        ASSERT_TRUE(std::holds_alternative<ImportRefusal>(tables)) << c.name;
-        const ImportRefusal& refusal = std::get<ImportRefusal>(tables);
+        ASSERT_FALSE(tables) << c.name;
+        const ImportRefusal& refusal = tables.error();
         EXPECT_EQ(refusal.key, c.key) << c.name;
         EXPECT_EQ(refusal.reason.substr(0, c.reasonStart.size()), c.reasonStart) << c.name << ": " << refusal.reason;
     }

@@ -23,8 +23,8 @@ Translation sample() {
 TEST(Xliff, ReadsBackWhatItWrites) {
     const Translation translation = sample();
     const auto read = readXliff(xliffText(translation));
-    ASSERT_TRUE(std::holds_alternative<Translation>(read)) << std::get<XliffError>(read).description();
-    EXPECT_EQ(std::get<Translation>(read), translation);
+    ASSERT_TRUE(read) << read.error().description();
+    EXPECT_EQ(*read, translation);
 }
 
 TEST(Xliff, MarksPlaceholdersAndPairsThemByArgument) {
@@ -80,8 +80,8 @@ TEST(Xliff, ReadsTheInlineMarkupThatToolsWrite) {
  </file>
 </xliff>)";
     const auto read = readXliff(document);
-    ASSERT_TRUE(std::holds_alternative<Translation>(read)) << std::get<XliffError>(read).description();
-    const Translation& translation = std::get<Translation>(read);
+    ASSERT_TRUE(read) << read.error().description();
+    const Translation& translation = *read;
     EXPECT_EQ(translation.targetLanguage, "fr");
     ASSERT_EQ(translation.files.size(), 1u);
     ASSERT_EQ(translation.files[0].units.size(), 2u);
@@ -121,8 +121,8 @@ TEST(Xliff, RefusesDocumentsItCannotTrust) {
     };
     for (const Case& c : cases) {
         const auto read = readXliff(c.document);
-        ASSERT_TRUE(std::holds_alternative<XliffError>(read)) << c.document;
-        const XliffError& error = std::get<XliffError>(read);
+        ASSERT_FALSE(read) << c.document;
+        const XliffError& error = read.error();
         EXPECT_EQ(error.key, c.key) << c.document;
         EXPECT_EQ(error.reason.substr(0, c.reasonStart.size()), c.reasonStart) << error.reason;
     }

@@ -7,7 +7,10 @@
 #include "model/commands.hpp"
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 namespace tarnwell::host {
 
@@ -28,31 +31,48 @@ std::string_view noCommandReason(const WorkoutActivityState& state, WorkoutActiv
     return "the next set cannot be completed";
 }
 
+struct EncodedCommand {
+    WorkoutActivityCommand command;
+    std::string payload;
+};
+
+// The command the state offers for the action at `now`, with its payload; or why there is none,
+// which is an answer of nulls rather than a failure.
+HostResult<EncodedCommand> encodedCommand(const WorkoutActivityState& state, WorkoutActivityAction action,
+                                          platform::Date now) {
+    const std::string_view name = platform::rawValue(action);
+    std::optional<WorkoutActivityCommand> made = tarnwell::command(state, action, now);
+    if (!made) {
+        return HostError{
+            "command: no " + std::string(name) + " command: " + std::string(noCommandReason(state, action, now)),
+            exitSuccess};
+    }
+    std::optional<std::string> payload = encode(*made);
+    if (!payload) {
+        return HostError{"command: the " + std::string(name) + " command holds a value that JSON cannot write",
+                         exitSuccess};
+    }
+    return EncodedCommand{std::move(*made), std::move(*payload)};
+}
+
 int commandFor(const CommandArguments& arguments, const HostOptions& options, Streams streams) {
     const std::optional<platform::Date> now = options.now ? parseTimeArgument(*options.now) : currentDate();
     if (!now || !now->isFinite()) return reportError({"--now: not a finite time", exitUsage}, streams.err);
     const HostResult<WorkoutActivityState> state = readRecord<WorkoutActivityState>(arguments.stateFile, streams.in);
     if (!state) return reportError(state.error(), streams.err);
-    const std::optional<WorkoutActivityCommand> made = tarnwell::command(*state, arguments.action, *now);
-    const std::optional<std::string> payload = made ? encode(*made) : std::nullopt;
-    const std::string_view action = platform::rawValue(arguments.action);
-    if (!made) {
-        streams.err << "command: no " << action << " command: " << noCommandReason(*state, arguments.action, *now)
-                    << '\n';
-    } else if (!payload) {
-        streams.err << "command: the " << action << " command holds a value that JSON cannot write\n";
-    }
+    const HostResult<EncodedCommand> made = encodedCommand(*state, arguments.action, *now);
+    const int status = made ? exitSuccess : reportError(made.error(), streams.err);
 
     platform::json::Writer writer;
     writer.beginObject().key("command");
-    payload ? writer.json(*payload) : writer.null();
+    made ? writer.json(made->payload) : writer.null();
     writer.key("payload");
-    payload ? writer.string(*payload) : writer.null();
+    made ? writer.string(made->payload) : writer.null();
     writer.key("idempotencyKey");
-    made&& payload ? writer.string(idempotencyKey(*made)) : writer.null();
+    made ? writer.string(idempotencyKey(made->command)) : writer.null();
     writer.endObject();
     streams.out << writer.text() << '\n';
-    return exitSuccess;
+    return status;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace tarnwell::host {
 
@@ -119,10 +120,10 @@ bool isBlank(std::string_view line) {
 
 // "NAME: ok" or "NAME: why not" for one message; whether it failed.
 bool answer(std::ostream& out, std::string_view name, std::string_view json) {
-    const auto checked = checkPushMessage(json);
+    const platform::Result<PushMessage, PushMessageProblem> checked = checkPushMessage(json);
     out << name << ": ";
-    if (const auto* problem = std::get_if<PushMessageProblem>(&checked)) {
-        out << problem->description() << '\n';
+    if (!checked) {
+        out << checked.error().description() << '\n';
         return true;
     }
     out << "ok\n";
@@ -168,8 +169,7 @@ int pushSend(const PushSendArguments& arguments, Streams streams) {
     std::string_view body = answer->body;
     while (body.ends_with('\n')) body.remove_suffix(1);
     if (answer->status != 200) {
-        streams.err << "push send: " << answer->status << ": " << body << '\n';
-        return exitNoResult;
+        return reportError({"push send: " + std::to_string(answer->status) + ": " + std::string(body)}, streams.err);
     }
     streams.out << body << '\n';
     return exitSuccess;

@@ -9,9 +9,11 @@
 #include "text/strings_exchange.hpp"
 
 #include <filesystem>
-#include <fstream>
+#include <istream>
+#include <optional>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -26,8 +28,7 @@ std::filesystem::path tablePath(const std::filesystem::path& bundle, std::string
 }
 
 // The language's tables that the bundle has; a table that is there but does not read is an error.
-std::optional<std::vector<NamedStringsTable>> readTables(const std::filesystem::path& bundle, std::string_view language,
-                                                         Streams streams) {
+HostResult<std::vector<NamedStringsTable>> readTables(const std::filesystem::path& bundle, std::string_view language) {
     std::vector<NamedStringsTable> tables;
     for (const std::string_view file : translatedTables) {
         const std::filesystem::path path = tablePath(bundle, language, file);
@@ -35,74 +36,77 @@ std::optional<std::vector<NamedStringsTable>> readTables(const std::filesystem::
         if (!std::filesystem::exists(path, error)) continue;
         const std::optional<std::string> text = platform::readWholeFile(path);
         std::optional<StringsDocument> document = text ? parseStringsDocument(*text) : std::nullopt;
-        if (!document) {
-            streams.err << path.string() << ": not a readable strings table\n";
-            return std::nullopt;
-        }
+        if (!document) return HostError{path.string() + ": not a readable strings table"};
         tables.push_back({std::string(file), std::move(*document)});
     }
     return tables;
 }
 
-// Whole or not at all, so that a reader never sees half a table.
-bool writeTable(const std::filesystem::path& path, const std::string& content, Streams streams) {
+// Whole or not at all, so that a reader never sees half a table. Gives the path written.
+HostResult<std::filesystem::path> writeTable(const std::filesystem::path& path, const std::string& content) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (writeFile(path, content)) return true;
-    streams.err << path.string() << ": cannot write\n";
-    return false;
+    if (!writeFile(path, content)) return HostError{path.string() + ": cannot write"};
+    return path;
+}
+
+// The language's tables beside the English, as an XLIFF document.
+HostResult<std::string> exportedXliff(const HostOptions& options, const std::string& language) {
+    if (!isLanguageCode(language)) return HostError{language + ": not a language code", exitUsage};
+    const std::filesystem::path bundle = bundleFolder(options);
+    const HostResult<std::vector<NamedStringsTable>> english = readTables(bundle, sourceLanguage);
+    if (!english) return english.error();
+    if (english->empty()) {
+        return HostError{bundle.string() + ": no English tables in " + std::string(sourceLanguage) + ".lproj"};
+    }
+    const HostResult<std::vector<NamedStringsTable>> current = readTables(bundle, language);
+    if (!current) return current.error();
+    const Translation translation = translationFor(language, *english, *current);
+    if (const std::optional<XliffError> error = textXMLCannotCarry(translation)) return HostError{error->description()};
+    return xliffText(translation);
+}
+
+struct ImportedTables {
+    std::filesystem::path bundle;
+    std::string language;
+    std::vector<NamedStringsTable> tables;
+};
+
+// The tables an XLIFF file translates into, checked against the bundle's English ones.
+HostResult<ImportedTables> importedTables(const HostOptions& options, const std::string& file, std::istream& in) {
+    const HostResult<std::string> document = readInput(file, in);
+    if (!document) return document.error();
+    platform::Result<Translation, XliffError> read = readXliff(*document);
+    if (!read) return HostError{file + ": " + read.error().description()};
+    const Translation& translation = *read;
+    // The language names the folder written to.
+    if (!isLanguageCode(translation.targetLanguage)) {
+        return HostError{file + ": " + translation.targetLanguage + ": not a language code"};
+    }
+    const std::filesystem::path bundle = bundleFolder(options);
+    const HostResult<std::vector<NamedStringsTable>> english = readTables(bundle, sourceLanguage);
+    if (!english) return english.error();
+    platform::Result<std::vector<NamedStringsTable>, ImportRefusal> tables = tablesFrom(translation, *english);
+    if (!tables) return HostError{tables.error().description()};
+    return ImportedTables{bundle, translation.targetLanguage, std::move(tables).value()};
 }
 
 }  // namespace
 
 int stringsExport(const HostOptions& options, const std::string& language, const std::string& output, Streams streams) {
-    if (!isLanguageCode(language)) {
-        streams.err << language << ": not a language code\n";
-        return exitUsage;
-    }
-    const std::filesystem::path bundle = bundleFolder(options);
-    const std::optional<std::vector<NamedStringsTable>> english = readTables(bundle, sourceLanguage, streams);
-    if (!english) return exitNoResult;
-    if (english->empty()) {
-        streams.err << bundle.string() << ": no English tables in " << sourceLanguage << ".lproj\n";
-        return exitNoResult;
-    }
-    const std::optional<std::vector<NamedStringsTable>> current = readTables(bundle, language, streams);
-    if (!current) return exitNoResult;
-    const Translation translation = translationFor(language, *english, *current);
-    if (const std::optional<XliffError> error = textXMLCannotCarry(translation)) {
-        streams.err << error->description() << '\n';
-        return exitNoResult;
-    }
-    return writeOutput(output, xliffText(translation), streams);
+    const HostResult<std::string> document = exportedXliff(options, language);
+    if (!document) return reportError(document.error(), streams.err);
+    return writeOutput(output, *document, streams);
 }
 
 int stringsImport(const HostOptions& options, const std::string& file, Streams streams) {
-    const HostResult<std::string> document = readInput(file, streams.in);
-    if (!document) return reportError(document.error(), streams.err);
-    std::variant<Translation, XliffError> read = readXliff(*document);
-    if (const auto* error = std::get_if<XliffError>(&read)) {
-        streams.err << file << ": " << error->description() << '\n';
-        return exitNoResult;
-    }
-    const Translation& translation = std::get<Translation>(read);
-    // The language names the folder written to.
-    if (!isLanguageCode(translation.targetLanguage)) {
-        streams.err << file << ": " << translation.targetLanguage << ": not a language code\n";
-        return exitNoResult;
-    }
-    const std::filesystem::path bundle = bundleFolder(options);
-    const std::optional<std::vector<NamedStringsTable>> english = readTables(bundle, sourceLanguage, streams);
-    if (!english) return exitNoResult;
-    std::variant<std::vector<NamedStringsTable>, ImportRefusal> tables = tablesFrom(translation, *english);
-    if (const auto* refusal = std::get_if<ImportRefusal>(&tables)) {
-        streams.err << refusal->description() << '\n';
-        return exitNoResult;
-    }
-    for (const NamedStringsTable& table : std::get<std::vector<NamedStringsTable>>(tables)) {
-        const std::filesystem::path path = tablePath(bundle, translation.targetLanguage, table.file);
-        if (!writeTable(path, stringsDocumentText(table.document), streams)) return exitNoResult;
-        streams.out << path.string() << '\n';
+    const HostResult<ImportedTables> imported = importedTables(options, file, streams.in);
+    if (!imported) return reportError(imported.error(), streams.err);
+    for (const NamedStringsTable& table : imported->tables) {
+        const HostResult<std::filesystem::path> written = writeTable(
+            tablePath(imported->bundle, imported->language, table.file), stringsDocumentText(table.document));
+        if (!written) return reportError(written.error(), streams.err);
+        streams.out << written->string() << '\n';
     }
     return exitSuccess;
 }

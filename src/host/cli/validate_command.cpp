@@ -62,8 +62,7 @@ int validateFile(Check check, const std::string& file, Streams streams) {
     const HostResult<std::string> json = readInput(file, streams.in);
     if (!json) return reportError(json.error(), streams.err);
     if (const std::optional<platform::DecodeError> error = check({*json})) {
-        streams.err << error->description() << '\n';
-        return exitNoResult;
+        return reportError({error->description()}, streams.err);
     }
     streams.out << "ok\n";
     return exitSuccess;

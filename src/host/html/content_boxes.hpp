@@ -5,7 +5,7 @@
 // their children; the renderer (html_renderer.cpp) adds them.
 
 #include "host/html/html_box.hpp"
-#include "host/html/html_renderer.hpp"
+#include "host/html/html_render_options.hpp"
 #include "host/html/text_style.hpp"
 #include "platform/ui/element.hpp"
 

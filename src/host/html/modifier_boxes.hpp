@@ -6,7 +6,7 @@
 // settings by the device frame.
 
 #include "host/html/html_box.hpp"
-#include "host/html/html_renderer.hpp"
+#include "host/html/html_render_options.hpp"
 #include "platform/ui/element.hpp"
 
 #include <string>

@@ -139,7 +139,7 @@ std::string PushMessageProblem::description() const {
     return "size: " + groupedCount(std::get<std::size_t>(cause)) + " bytes, over " + groupedCount(pushMessageSizeLimit);
 }
 
-std::variant<PushMessage, PushMessageProblem> checkPushMessage(std::string_view json) {
+platform::Result<PushMessage, PushMessageProblem> checkPushMessage(std::string_view json) {
     platform::DecodeResult<PushMessage> message = decodePushMessage({json});
     // The root's own failures (not JSON, not an object) come first: such a text has no size as sent.
     if (!message && message.error().path.empty()) return PushMessageProblem{message.error()};

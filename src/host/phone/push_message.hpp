@@ -8,6 +8,7 @@
 #include "platform/decode_error.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/raw_value.hpp"
+#include "platform/result.hpp"
 
 #include <array>
 #include <cstddef>
@@ -99,6 +100,6 @@ struct PushMessageProblem {
 // What the channel and the platform would make of a message's text: the message, or why none.
 // A text that is not JSON fails as such; one over the limit fails on its size before its members
 // are read, as the channel refuses it before the platform sees it.
-std::variant<PushMessage, PushMessageProblem> checkPushMessage(std::string_view json);
+platform::Result<PushMessage, PushMessageProblem> checkPushMessage(std::string_view json);
 
 }  // namespace tarnwell::host

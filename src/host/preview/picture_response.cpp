@@ -115,9 +115,9 @@ PreviewResponse pictureResponse(const PreviewSource& source, const QueryParamete
             return refusal(400, "scale: 1, 2 or 3");
         scale = given->second[0] - '0';
     }
-    std::variant<GalleryControls, std::string> controls = galleryControls(controlParameters);
-    if (const std::string* problem = std::get_if<std::string>(&controls)) return plainTextResponse(400, *problem);
-    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, std::get<GalleryControls>(controls));
+    const platform::Result<GalleryControls, std::string> controls = galleryControls(controlParameters);
+    if (!controls) return plainTextResponse(400, controls.error());
+    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, *controls);
     if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
     const RequestWorld& world = std::get<RequestWorld>(made);
     const platform::Environment& environment = world.environment;

@@ -9,7 +9,7 @@
 //
 // "compact" is the compact island with both its sides, as the gallery shows it.
 
-#include "host/preview/preview_server.hpp"
+#include "host/preview/preview_source.hpp"
 #include "host/preview/transport/preview_transport.hpp"
 
 #include <atomic>

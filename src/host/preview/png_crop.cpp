@@ -24,7 +24,7 @@ struct Box {
 
 }  // namespace
 
-std::variant<PNGCrop, std::string> cropToOpaquePixels(std::string_view png) {
+platform::Result<PNGCrop, std::string> cropToOpaquePixels(std::string_view png) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {

@@ -3,9 +3,10 @@
 // Cuts a picture down to the smallest box that holds every pixel that is not fully transparent, so
 // that a screenshot taken in a window larger than its content keeps only the content.
 
+#include "platform/result.hpp"
+
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace tarnwell::host {
 
@@ -20,6 +21,6 @@ struct PNGCrop {
 
 // The cropped picture, or why there is none: a PNG that cannot be read, or one with no pixel that
 // is not fully transparent.
-std::variant<PNGCrop, std::string> cropToOpaquePixels(std::string_view png);
+platform::Result<PNGCrop, std::string> cropToOpaquePixels(std::string_view png);
 
 }  // namespace tarnwell::host

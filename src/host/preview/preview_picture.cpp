@@ -26,13 +26,10 @@ HostResult<std::string> framesPicture(const std::vector<std::string>& frames, pl
     HostResult<std::string> shot = takeScreenshot(
         {chromiumProgram(), folder.path(), page, window.width, window.height, scale, std::chrono::seconds(60)});
     if (!shot) return shot.error();
-    std::variant<PNGCrop, std::string> crop = cropToOpaquePixels(*shot);
-    if (const std::string* problem = std::get_if<std::string>(&crop)) {
-        return HostError{"Chromium's screenshot: " + *problem};
-    }
-    PNGCrop& cropped = std::get<PNGCrop>(crop);
-    if (cropped.touchesEdge) return HostError{"the frames do not fit in Chromium's window; the picture would be cut"};
-    return std::move(cropped.png);
+    platform::Result<PNGCrop, std::string> cropped = cropToOpaquePixels(*shot);
+    if (!cropped) return HostError{"Chromium's screenshot: " + cropped.error()};
+    if (cropped->touchesEdge) return HostError{"the frames do not fit in Chromium's window; the picture would be cut"};
+    return std::move(cropped->png);
 }
 
 }  // namespace tarnwell::host

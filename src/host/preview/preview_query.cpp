@@ -50,13 +50,13 @@ void appendParameter(std::string& text, std::string_view name, std::string_view 
 
 }  // namespace
 
-std::variant<GalleryControls, std::string> galleryControls(const QueryParameters& query) {
+platform::Result<GalleryControls, std::string> galleryControls(const QueryParameters& query) {
     GalleryControls controls;
     for (const auto& [name, value] : query) {
         if (value.empty()) continue;
         if (name == "now") {
-            const std::variant<std::optional<platform::Date>, std::string> moment = previewNow(value);
-            if (const auto* problem = std::get_if<std::string>(&moment)) return *problem;
+            platform::Result<std::optional<platform::Date>, std::string> moment = previewNow(value);
+            if (!moment) return std::move(moment).error();
             controls.now = value;
         } else if (name == "stale") {
             controls.stale = previewFlag(value);
@@ -108,7 +108,7 @@ std::string galleryQueryText(const GalleryControls& controls) {
     return text;
 }
 
-std::variant<std::optional<platform::Date>, std::string> previewNow(const std::optional<std::string>& value) {
+platform::Result<std::optional<platform::Date>, std::string> previewNow(const std::optional<std::string>& value) {
     if (!value || value->empty()) return std::optional<platform::Date>();
     const std::optional<platform::Date> asked = parseTimeArgument(*value);
     if (!asked) return "now: not a time: seconds since 2001 or ISO 8601 with a zone, such as 2025-01-31T07:27:30Z\n";

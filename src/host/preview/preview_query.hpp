@@ -5,12 +5,12 @@
 
 #include "host/preview/transport/preview_transport.hpp"
 #include "platform/date.hpp"
+#include "platform/result.hpp"
 #include "platform/widget_family.hpp"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace tarnwell::host {
 
@@ -41,7 +41,7 @@ struct GalleryControls {
 
 // The controls of a query, or the message that tells what is wrong with it. Empty values count as
 // absent, as an empty field of the page's form sends them; unknown parameters are left alone.
-std::variant<GalleryControls, std::string> galleryControls(const QueryParameters& query);
+platform::Result<GalleryControls, std::string> galleryControls(const QueryParameters& query);
 
 // The controls again as a query string ("now=...&stale=1"), the same for the same view: the key a
 // rendered page is kept under.
@@ -49,7 +49,7 @@ std::string galleryQueryText(const GalleryControls& controls);
 
 // "now": the moment asked for (seconds since 2001 or ISO 8601 with a zone), none for the clock
 // when the parameter is absent or empty; or the message that tells a malformed one.
-std::variant<std::optional<platform::Date>, std::string> previewNow(const std::optional<std::string>& value);
+platform::Result<std::optional<platform::Date>, std::string> previewNow(const std::optional<std::string>& value);
 
 // A flag such as "stale": "1", "true" and "on" set it; anything else, absent included, does not.
 bool previewFlag(std::string_view value);

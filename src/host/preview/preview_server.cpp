@@ -56,11 +56,9 @@ std::vector<FileStamp> galleryInputStamps(const PreviewSource& source) {
 
 // The gallery, reused while it shows a fixed moment and its files are as they were.
 PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache& cache, const QueryParameters& query) {
-    const std::variant<GalleryControls, std::string> asked = galleryControls(query);
-    if (const std::string* problem = std::get_if<std::string>(&asked)) {
-        return plainTextResponse(400, *problem);
-    }
-    const GalleryControls& controls = std::get<GalleryControls>(asked);
+    const platform::Result<GalleryControls, std::string> asked = galleryControls(query);
+    if (!asked) return plainTextResponse(400, asked.error());
+    const GalleryControls& controls = *asked;
     if (!source.fixedNow && !controls.now) return galleryResponse(source, controls);
     // Pages show what the rows' messages did: one made before a message is out of date.
     const std::string key = galleryQueryText(controls) + "\n" +
@@ -73,9 +71,9 @@ PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache&
 }
 
 std::variant<GalleryControls, PreviewResponse> controlsOf(const QueryParameters& query) {
-    std::variant<GalleryControls, std::string> asked = galleryControls(query);
-    if (std::string* problem = std::get_if<std::string>(&asked)) return plainTextResponse(400, std::move(*problem));
-    return std::get<GalleryControls>(std::move(asked));
+    platform::Result<GalleryControls, std::string> asked = galleryControls(query);
+    if (!asked) return plainTextResponse(400, std::move(asked).error());
+    return std::move(asked).value();
 }
 
 PreviewResponse jsonResponse(const std::string& body) {

@@ -7,33 +7,15 @@
 // state file NAME.json as the platform would (docs/push.md).
 
 #include "host/preview/preview_query.hpp"
+#include "host/preview/preview_source.hpp"
 #include "host/preview/push_board.hpp"
 #include "host/preview/transport/preview_transport.hpp"
-#include "platform/environment.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tarnwell::host {
-
-struct PreviewSource {
-    // The world of every request; its time is the clock's at each request unless `fixedNow`.
-    platform::Environment environment;
-    bool fixedNow = false;
-    std::vector<std::string> stateFiles;
-    // The moment the states are shown at when the page asks for none (the Today widget keeps the
-    // environment's); none for the environment's.
-    std::optional<platform::Date> statesMoment;
-    // The containers folder is the user's own (not one the preview made), so that the Today
-    // snapshot's pane may save into it.
-    bool snapshotSavable = false;
-    // The messages the rows have received (`POST /push/NAME`), and where the server is reached, for
-    // the rows' push addresses; both set by the server.
-    const PushBoard* pushes = nullptr;
-    std::string address = {};
-};
 
 // The gallery for one request, with the controls its address carries; 400 for a control that names
 // what the preview does not have (a moment that is not a time, a state file it was not given).

@@ -2,20 +2,19 @@
 
 #include <filesystem>
 #include <utility>
-#include <variant>
 
 namespace tarnwell::host {
 
 PushReceipt PushBoard::receive(const std::string& name, std::string_view body, platform::Date now) {
     PushReceipt receipt;
     receipt.entry.received = now;
-    std::variant<PushMessage, PushMessageProblem> checked = checkPushMessage(body);
+    const platform::Result<PushMessage, PushMessageProblem> checked = checkPushMessage(body);
     const std::lock_guard lock(mutex_);
     PushedRow& row = rows_[name];
-    if (const auto* problem = std::get_if<PushMessageProblem>(&checked)) {
-        receipt.entry.outcome = "refused: " + problem->description();
+    if (!checked) {
+        receipt.entry.outcome = "refused: " + checked.error().description();
     } else {
-        const PushMessage& message = std::get<PushMessage>(checked);
+        const PushMessage& message = *checked;
         receipt.entry.timestamp = message.timestamp;
         receipt.entry.event = message.event;
         PushApplication applied = applyPushMessage(row.activity.value_or(PushedActivity{}), message, now);

@@ -21,9 +21,9 @@ std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& so
     platform::Environment& environment = world.environment;
     environment = source.environment;
     if (!source.fixedNow) environment.now = currentDate();
-    const std::variant<std::optional<platform::Date>, std::string> asked = previewNow(controls.now);
-    if (const std::string* problem = std::get_if<std::string>(&asked)) return plainTextResponse(400, *problem);
-    if (const std::optional<platform::Date>& date = std::get<0>(asked)) environment.now = *date;
+    const platform::Result<std::optional<platform::Date>, std::string> asked = previewNow(controls.now);
+    if (!asked) return plainTextResponse(400, asked.error());
+    if (const std::optional<platform::Date>& date = *asked) environment.now = *date;
     if (controls.locale) environment.localeIdentifier = *controls.locale;
     if (controls.state && !namedStateFile(source, *controls.state)) {
         return plainTextResponse(400, "state: no state file of this preview is named " + *controls.state + "\n");

@@ -6,7 +6,7 @@
 #include "host/phone/pseudo_language.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/preview_query.hpp"
-#include "host/preview/preview_server.hpp"
+#include "host/preview/preview_source.hpp"
 #include "platform/environment.hpp"
 
 #include <memory>

@@ -155,5 +155,38 @@ TEST(StringsExchangeCommands, ExportNeedsAPlainLanguageAndTheEnglishTables) {
     EXPECT_NE(outcome.err.find("no English tables"), std::string::npos) << outcome.err;
 }
 
+// A table that does not read, or cannot be written, is said once, naming its file.
+TEST(StringsExchangeCommands, ATableThatCannotBeReadOrWrittenIsReportedOnceByItsPath) {
+    const testing::TemporaryFolder work;
+    const std::string file = work.write("de.xlf", exported(shippedTables.string(), "de")).string();
+
+    Bundle unreadable;
+    const std::filesystem::path english = unreadable.folder.path() / "en.lproj" / "Localizable.strings";
+    testing::writeFile(english, "\"unterminated");
+    Bundle unwritable;
+    const std::filesystem::path german = unwritable.folder.path() / "de.lproj";
+    std::filesystem::remove_all(german);
+    testing::writeFile(german, "a file where the folder would be");
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--bundle", unreadable.path(), "strings", "export", "--language", "de"},
+         english.string() + ": not a readable strings table\n"},
+        {{"--bundle", unreadable.path(), "strings", "import", file},
+         english.string() + ": not a readable strings table\n"},
+        {{"--bundle", unwritable.path(), "strings", "import", file},
+         (german / "CapturedOutputs.strings").string() + ": cannot write\n"},
+    };
+    for (const Case& c : cases) {
+        const testing::HostOutcome outcome = runHost(c.arguments);
+        EXPECT_EQ(outcome.status, 1) << c.err;
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.out, "") << c.err;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell::host

@@ -59,8 +59,8 @@ std::string message(const Members& aps, std::string_view outside = "") {
 }
 
 std::string checked(std::string_view json) {
-    const auto result = checkPushMessage(json);
-    if (const auto* problem = std::get_if<PushMessageProblem>(&result)) return problem->description();
+    const platform::Result<PushMessage, PushMessageProblem> result = checkPushMessage(json);
+    if (!result) return result.error().description();
     return "ok";
 }
 

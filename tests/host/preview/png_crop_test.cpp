@@ -48,9 +48,9 @@ TEST(PNGCrop, KeepsTheBoxOfPixelsThatAreNotFullyTransparent) {
     // Barely visible still counts, and keeps its colour: alpha is not premultiplied on the way.
     picture.at(3, 4) = faint;
 
-    const std::variant<PNGCrop, std::string> crop = cropToOpaquePixels(picture.png());
-    ASSERT_TRUE(std::holds_alternative<PNGCrop>(crop)) << std::get<std::string>(crop);
-    const PNGCrop& cropped = std::get<PNGCrop>(crop);
+    const platform::Result<PNGCrop, std::string> crop = cropToOpaquePixels(picture.png());
+    ASSERT_TRUE(crop) << crop.error();
+    const PNGCrop& cropped = *crop;
     EXPECT_EQ(cropped.width, 3u);
     EXPECT_EQ(cropped.height, 4u);
     EXPECT_FALSE(cropped.touchesEdge);
@@ -68,20 +68,20 @@ TEST(PNGCrop, SaysWhenTheBoxReachesTheEdge) {
         Picture picture(5, 4);
         picture.at(1, 1) = {0, 0, 255, 255};
         picture.at(x, y) = {0, 0, 255, 255};
-        const std::variant<PNGCrop, std::string> crop = cropToOpaquePixels(picture.png());
-        ASSERT_TRUE(std::holds_alternative<PNGCrop>(crop));
-        EXPECT_EQ(std::get<PNGCrop>(crop).touchesEdge, !(x == 1 && y == 2)) << x << "," << y;
+        const platform::Result<PNGCrop, std::string> crop = cropToOpaquePixels(picture.png());
+        ASSERT_TRUE(crop);
+        EXPECT_EQ(crop->touchesEdge, !(x == 1 && y == 2)) << x << "," << y;
     }
 }
 
 TEST(PNGCrop, RefusesAPictureWithNothingInItOrNoPictureAtAll) {
-    const std::variant<PNGCrop, std::string> empty = cropToOpaquePixels(Picture(4, 4).png());
-    ASSERT_TRUE(std::holds_alternative<std::string>(empty));
-    EXPECT_EQ(std::get<std::string>(empty), "the picture is empty: every pixel is transparent");
+    const platform::Result<PNGCrop, std::string> empty = cropToOpaquePixels(Picture(4, 4).png());
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error(), "the picture is empty: every pixel is transparent");
 
     const std::string png = Picture(4, 4).png();
     for (const std::string& bytes : {std::string(), std::string("not a png"), png.substr(0, png.size() / 2)}) {
-        EXPECT_TRUE(std::holds_alternative<std::string>(cropToOpaquePixels(bytes))) << bytes.size();
+        EXPECT_FALSE(cropToOpaquePixels(bytes)) << bytes.size();
     }
 }
 

@@ -6,7 +6,7 @@ namespace tarnwell::host {
 namespace {
 
 TEST(PreviewQuery, NowIsTheClockWhenAbsentOrEmptyAndElseATime) {
-    using Now = std::variant<std::optional<platform::Date>, std::string>;
+    using Now = platform::Result<std::optional<platform::Date>, std::string>;
     const std::string refusal =
         "now: not a time: seconds since 2001 or ISO 8601 with a zone, such as 2025-01-31T07:27:30Z\n";
     const std::pair<std::optional<std::string>, Now> cases[] = {
@@ -49,9 +49,8 @@ TEST(PreviewQuery, TheAddressCarriesEveryControlAndRefusesWhatNoControlTakes) {
     };
     for (const auto& [query, text] : shown) {
         const auto controls = galleryControls(query);
-        ASSERT_TRUE(std::holds_alternative<GalleryControls>(controls))
-            << text << ": " << std::get<std::string>(controls);
-        EXPECT_EQ(galleryQueryText(std::get<GalleryControls>(controls)), text);
+        ASSERT_TRUE(controls) << text << ": " << controls.error();
+        EXPECT_EQ(galleryQueryText(*controls), text);
     }
     const std::pair<QueryParameters, std::string_view> refused[] = {
         {{{"now", "yesterday"}}, "now: not a time"},
@@ -66,8 +65,8 @@ TEST(PreviewQuery, TheAddressCarriesEveryControlAndRefusesWhatNoControlTakes) {
     };
     for (const auto& [query, message] : refused) {
         const auto controls = galleryControls(query);
-        ASSERT_TRUE(std::holds_alternative<std::string>(controls)) << message;
-        EXPECT_TRUE(std::get<std::string>(controls).starts_with(message)) << std::get<std::string>(controls);
+        ASSERT_FALSE(controls) << message;
+        EXPECT_TRUE(controls.error().starts_with(message)) << controls.error();
     }
 }
 
