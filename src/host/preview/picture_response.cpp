@@ -35,10 +35,10 @@ std::optional<std::vector<ActivityPresentation>> presentationsNamed(const std::s
     return std::nullopt;
 }
 
-std::variant<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& source,
-                                                          const std::map<std::string, std::string>& query,
-                                                          const platform::Environment& environment,
-                                                          const ActivityShown& shown) {
+platform::Result<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& source,
+                                                              const std::map<std::string, std::string>& query,
+                                                              const platform::Environment& environment,
+                                                              const ActivityShown& shown) {
     const std::string& name = query.at("state");
     const std::optional<std::string> file = namedStateFile(source, name);
     if (!file) return refusal(404, "no state file of this preview is named " + name);
@@ -53,9 +53,9 @@ std::variant<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& s
                         activityPictureFileName(name, presentationName)};
 }
 
-std::variant<PictureAsked, PreviewResponse> todayAsked(const std::map<std::string, std::string>& query,
-                                                       const platform::Environment& environment,
-                                                       WidgetRenderingMode rendering) {
+platform::Result<PictureAsked, PreviewResponse> todayAsked(const std::map<std::string, std::string>& query,
+                                                           const platform::Environment& environment,
+                                                           WidgetRenderingMode rendering) {
     const std::optional<TodayRequest> request = platform::fromRawValue<TodayRequest>(query.at("today"));
     if (!request) return refusal(400, "today: placeholder, snapshot or timeline");
     const auto familyParameter = query.find("family");
@@ -117,16 +117,16 @@ PreviewResponse pictureResponse(const PreviewSource& source, const QueryParamete
     }
     const platform::Result<GalleryControls, std::string> controls = galleryControls(controlParameters);
     if (!controls) return plainTextResponse(400, controls.error());
-    std::variant<RequestWorld, PreviewResponse> made = requestWorld(source, *controls);
-    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&made)) return std::move(*refused);
-    const RequestWorld& world = std::get<RequestWorld>(made);
+    const platform::Result<RequestWorld, PreviewResponse> made = requestWorld(source, *controls);
+    if (!made) return made.error();
+    const RequestWorld& world = *made;
     const platform::Environment& environment = world.environment;
 
-    std::variant<PictureAsked, PreviewResponse> asked =
+    const platform::Result<PictureAsked, PreviewResponse> asked =
         query.contains("state") ? activityAsked(source, query, environment, world.request.shown)
                                 : todayAsked(query, environment, world.request.widgetRendering);
-    if (PreviewResponse* refused = std::get_if<PreviewResponse>(&asked)) return std::move(*refused);
-    const PictureAsked& picture = std::get<PictureAsked>(asked);
+    if (!asked) return asked.error();
+    const PictureAsked& picture = *asked;
 
     const DrawingTurn turn(drawing);
     if (!turn) {

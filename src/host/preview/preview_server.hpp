@@ -17,29 +17,6 @@
 
 namespace tarnwell::host {
 
-// The gallery for one request, with the controls its address carries; 400 for a control that names
-// what the preview does not have (a moment that is not a time, a state file it was not given).
-PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls);
-
-// What the page's panes hold (preview_edit.hpp), drawn with the page's controls: a state and its
-// attributes for the row the query's "state" names ({"html": the row's frames}), or the Today
-// snapshot ({"html": the Today section's rows}, drawn from a container of the request's own). A
-// document that does not decode gives {"document": ..., "path": ..., "message": ...}: which pane,
-// the decoder's key path and the whole reason.
-PreviewResponse editedStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body);
-
-// Saves a pane's document: with "document=snapshot" into the Today snapshot file of a containers
-// folder of the user's (403 for the preview's own), else into the state file the query's "state"
-// names, which must be one the preview was started with (403 for any other name). Either must
-// decode (422).
-PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body);
-
-// What a message posted to the row `name` did: 200 with {"outcome": "applied" or "dropped",
-// "message": the log's line}, 422 for one that does not decode or is too large, 404 for a name that
-// is no state file of the preview's, 413 for a body longer than `pushBodyLimit`.
-PreviewResponse pushResponse(const PreviewSource& source, PushBoard& board, const std::string& name,
-                             const std::string& body);
-
 // The address the server listens on.
 inline constexpr const char* previewHost = "127.0.0.1";
 

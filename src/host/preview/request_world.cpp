@@ -15,8 +15,15 @@ std::optional<std::string> namedStateFile(const PreviewSource& source, std::stri
     return std::nullopt;
 }
 
-std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls,
-                                                         std::optional<std::string> snapshot) {
+platform::Result<GalleryControls, PreviewResponse> requestControls(const QueryParameters& query) {
+    platform::Result<GalleryControls, std::string> asked = galleryControls(query);
+    if (!asked) return plainTextResponse(400, std::move(asked).error());
+    return std::move(asked).value();
+}
+
+platform::Result<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source,
+                                                             const GalleryControls& controls,
+                                                             std::optional<std::string> snapshot) {
     RequestWorld world;
     platform::Environment& environment = world.environment;
     environment = source.environment;

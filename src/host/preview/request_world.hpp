@@ -8,12 +8,12 @@
 #include "host/preview/preview_query.hpp"
 #include "host/preview/preview_source.hpp"
 #include "platform/environment.hpp"
+#include "platform/result.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace tarnwell::host {
 
@@ -29,8 +29,12 @@ struct RequestWorld {
 // The world for `controls`, with `snapshot` in place of the container's snapshot file when given;
 // 400 for a moment that is not a time or a state file the preview was not given, 500 when a
 // pseudo-language's bundle cannot be made.
-std::variant<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source, const GalleryControls& controls,
-                                                         std::optional<std::string> snapshot = std::nullopt);
+platform::Result<RequestWorld, PreviewResponse> requestWorld(const PreviewSource& source,
+                                                             const GalleryControls& controls,
+                                                             std::optional<std::string> snapshot = std::nullopt);
+
+// The page's controls in a request's query; 400 with the reason for one that is not a control's value.
+platform::Result<GalleryControls, PreviewResponse> requestControls(const QueryParameters& query);
 
 // The state file of the preview named `name`: its file name, never a path.
 std::optional<std::string> namedStateFile(const PreviewSource& source, std::string_view name);

@@ -1,6 +1,6 @@
 #include "host/preview/picture_response.hpp"
+#include "host/preview/gallery_route.hpp"
 #include "host/preview/picture_links.hpp"
-#include "host/preview/preview_server.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
 #include "support/rgba_png.hpp"

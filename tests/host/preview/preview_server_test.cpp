@@ -1,4 +1,6 @@
 #include "host/preview/preview_server.hpp"
+#include "host/preview/gallery_route.hpp"
+#include "host/preview/workbench_routes.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/file_read.hpp"
 #include "platform/json_writer.hpp"

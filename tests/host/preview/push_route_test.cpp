@@ -1,3 +1,5 @@
+#include "host/preview/push_route.hpp"
+#include "host/preview/gallery_route.hpp"
 #include "host/preview/preview_server.hpp"
 #include "model/activity_codec.hpp"
 #include "support/extension_folders.hpp"

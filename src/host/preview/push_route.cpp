@@ -1,0 +1,33 @@
+#include "host/preview/push_route.hpp"
+
+#include "host/phone/time_argument.hpp"
+#include "platform/json_writer.hpp"
+
+#include <algorithm>
+
+namespace tarnwell::host {
+
+PreviewResponse pushResponse(const PreviewSource& source, PushBoard& board, const std::string& name,
+                             const std::string& body) {
+    // Only the rows of the files the preview was started with, by their names: never a path.
+    const bool known =
+        std::ranges::any_of(source.stateFiles, [&](const std::string& file) { return pushName(file) == name; });
+    if (!known) return plainTextResponse(404, "push: no state file of this preview is named " + name + ".json\n");
+    if (body.size() > pushBodyLimit) {
+        return plainTextResponse(413,
+                                 "push: a message takes at most " + groupedCount(pushMessageSizeLimit) + " bytes\n");
+    }
+    const PushReceipt receipt = board.receive(name, body, source.fixedNow ? source.environment.now : currentDate());
+    if (receipt.kind == PushReceipt::Kind::refused)
+        return plainTextResponse(422, "push: " + receipt.entry.outcome + "\n");
+    platform::json::Writer writer;
+    writer.beginObject()
+        .key("outcome")
+        .string(std::string_view(receipt.kind == PushReceipt::Kind::applied ? "applied" : "dropped"))
+        .key("message")
+        .string(receipt.entry.outcome)
+        .endObject();
+    return {200, "application/json", writer.text()};
+}
+
+}  // namespace tarnwell::host

@@ -1,0 +1,138 @@
+#include "host/preview/workbench_routes.hpp"
+
+#include "container/shared_container.hpp"
+#include "host/io/write_file.hpp"
+#include "host/preview/activity_preview.hpp"
+#include "host/preview/preview_edit.hpp"
+#include "host/preview/preview_gallery.hpp"
+#include "host/preview/preview_page.hpp"
+#include "host/preview/render_options.hpp"
+#include "host/preview/request_world.hpp"
+#include "model/activity_codec.hpp"
+#include "platform/json_writer.hpp"
+#include "today/today_snapshot_codec.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tarnwell::host {
+
+namespace {
+
+PreviewResponse jsonResponse(const std::string& body) {
+    return {200, "application/json", body};
+}
+
+PreviewResponse undecoded(std::string_view document, const platform::DecodeError& error) {
+    platform::json::Writer writer;
+    writer.beginObject()
+        .key("document")
+        .string(document)
+        .key("path")
+        .string(error.path)
+        .key("message")
+        .string(error.description())
+        .endObject();
+    return jsonResponse(writer.text());
+}
+
+PreviewResponse framesResponse(const std::string& html) {
+    platform::json::Writer writer;
+    writer.beginObject().key("html").string(html).endObject();
+    return jsonResponse(writer.text());
+}
+
+PreviewResponse editedRowResponse(const PreviewSource& source, const GalleryControls& controls,
+                                  const PreviewEdit& edit) {
+    if (!controls.state) return plainTextResponse(400, "state: the row the edit is for\n");
+    const platform::Result<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
+    if (!made) return made.error();
+    const RequestWorld& world = *made;
+    platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(*edit.state);
+    if (!state) return undecoded("state", state.error());
+    ActivityShown shown = world.request.shown;
+    NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(state.value());
+    // Attributes from their pane are shown as they stand.
+    if (edit.attributes) {
+        platform::DecodeResult<NativeWorkoutActivityAttributes> edited =
+            decode<NativeWorkoutActivityAttributes>(*edit.attributes);
+        if (!edited) return undecoded("attributes", edited.error());
+        attributes = std::move(edited.value());
+        shown.foreignAttributes = false;
+    }
+    ActivityContext context{std::move(attributes), std::move(state.value()), controls.stale};
+    applyShown(context, shown);
+    platform::Environment environment = world.environment;
+    if (world.request.statesMoment) environment.now = *world.request.statesMoment;
+    const PreviewItem item =
+        activityPreviewItem(*controls.state, std::move(context), environment, servedRenderOptions(environment.now));
+    std::string frames;
+    for (const std::string& frame : item.frames) frames += frame;
+    return framesResponse(frames);
+}
+
+PreviewResponse editedSnapshotResponse(const PreviewSource& source, const GalleryControls& controls,
+                                       const std::string& snapshot) {
+    const platform::DecodeResult<TodayWidgetSnapshot> decoded = decode<TodayWidgetSnapshot>(snapshot);
+    if (!decoded) return undecoded("snapshot", decoded.error());
+    const platform::Result<RequestWorld, PreviewResponse> made = requestWorld(source, controls, snapshot);
+    if (!made) return made.error();
+    const RequestWorld& world = *made;
+    HTMLRenderOptions options = servedRenderOptions(world.environment.now);
+    options.renderingMode = world.request.widgetRendering;
+    return framesResponse(previewItemsHTML(todayGallerySection(world.environment, world.request, options).items));
+}
+
+bool asksForSnapshot(const QueryParameters& query) {
+    return std::ranges::any_of(
+        query, [](const auto& parameter) { return parameter.first == "document" && parameter.second == "snapshot"; });
+}
+
+PreviewResponse savedResponse(const std::filesystem::path& file, const std::string& body) {
+    if (!writeFile(file, body)) return plainTextResponse(500, "save: cannot write " + file.filename().string() + "\n");
+    platform::json::Writer writer;
+    writer.beginObject().key("message").string("Saved " + file.filename().string()).endObject();
+    return jsonResponse(writer.text());
+}
+
+PreviewResponse saveSnapshotResponse(const PreviewSource& source, const std::string& body) {
+    const std::optional<std::filesystem::path> file = todaySnapshotURL(source.environment);
+    if (!source.snapshotSavable || !file) {
+        return plainTextResponse(403,
+                                 "save: the snapshot is saved only into a containers folder given with --containers\n");
+    }
+    const platform::DecodeResult<TodayWidgetSnapshot> snapshot = decode<TodayWidgetSnapshot>(body);
+    if (!snapshot)
+        return plainTextResponse(422, "save: the snapshot does not decode: " + snapshot.error().description() + "\n");
+    std::error_code error;
+    std::filesystem::create_directories(file->parent_path(), error);
+    return savedResponse(*file, body);
+}
+
+}  // namespace
+
+PreviewResponse editedStateResponse(const PreviewSource& source, const QueryParameters& query,
+                                    const std::string& body) {
+    const platform::Result<GalleryControls, PreviewResponse> asked = requestControls(query);
+    if (!asked) return asked.error();
+    const GalleryControls& controls = *asked;
+    const platform::DecodeResult<PreviewEdit> edit = decodePreviewEdit(body);
+    if (!edit) return plainTextResponse(400, "render: not the panes' object: " + edit.error().description() + "\n");
+    if (edit.value().state) return editedRowResponse(source, controls, edit.value());
+    if (edit.value().snapshot) return editedSnapshotResponse(source, controls, *edit.value().snapshot);
+    return plainTextResponse(400, "render: neither a state nor a snapshot\n");
+}
+
+PreviewResponse saveStateResponse(const PreviewSource& source, const QueryParameters& query, const std::string& body) {
+    if (asksForSnapshot(query)) return saveSnapshotResponse(source, body);
+    const platform::Result<GalleryControls, PreviewResponse> asked = requestControls(query);
+    if (!asked) return asked.error();
+    // Only a file the preview was started with, by its name: never a path from the request.
+    const std::optional<std::string> file = namedStateFile(source, asked->state.value_or(""));
+    if (!file) return plainTextResponse(403, "save: only the state files this preview was started with can be saved\n");
+    const platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(body);
+    if (!state) return plainTextResponse(422, "save: the state does not decode: " + state.error().description() + "\n");
+    return savedResponse(*file, body);
+}
+
+}  // namespace tarnwell::host
