@@ -1,9 +1,9 @@
 #include "host/cli/activity_arguments.hpp"
-#include "host/present/activity_json.hpp"
 #include "host/cli/command_table.hpp"
 #include "host/phone/activity_context_input.hpp"
 #include "host/phone/display_locale.hpp"
 #include "host/phone/host_environment.hpp"
+#include "host/present/activity_json.hpp"
 #include "host/present/present.hpp"
 
 #include <memory>
