@@ -1,8 +1,8 @@
 #include "host/html/html_renderer.hpp"
 
-#include "host/html/content_boxes.hpp"
+#include "host/html/content/boxes.hpp"
 #include "host/html/html_box.hpp"
-#include "host/html/modifier_boxes.hpp"
+#include "host/html/modifiers/boxes.hpp"
 #include "host/html/text_style.hpp"
 #include "platform/overloaded.hpp"
 

@@ -1,4 +1,4 @@
-#include "host/html/modifier_boxes.hpp"
+#include "host/html/modifiers/boxes.hpp"
 
 #include "host/html/css_values.hpp"
 

@@ -1,4 +1,4 @@
-#include "host/html/content_boxes.hpp"
+#include "host/html/content/boxes.hpp"
 
 namespace tarnwell::host {
 

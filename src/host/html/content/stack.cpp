@@ -1,4 +1,4 @@
-#include "host/html/content_boxes.hpp"
+#include "host/html/content/boxes.hpp"
 
 #include "host/html/css_values.hpp"
 

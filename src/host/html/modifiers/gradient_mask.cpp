@@ -1,6 +1,6 @@
 #include "host/html/css_values.hpp"
 #include "host/html/html_renderer.hpp"
-#include "host/html/modifier_boxes.hpp"
+#include "host/html/modifiers/boxes.hpp"
 
 #include <cmath>
 #include <numbers>
