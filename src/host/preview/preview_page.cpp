@@ -133,7 +133,9 @@ std::string stylesHTML(const PreviewPage& page) {
 }
 
 std::string scriptHTML(const PreviewPage& page) {
-    if (page.assets == AssetSource::served) return "<script src=\"" + std::string(previewScriptPath) + "\"></script>";
+    if (page.assets == AssetSource::served) {
+        return "<script type=\"module\" src=\"" + std::string(previewScriptPath) + "\"></script>";
+    }
     return "<script>\n" + std::string(previewScript()) + "</script>";
 }
 

@@ -37,7 +37,7 @@ struct PreviewRoutes {
     // "GET /bundle/NAME.png" by NAME, and "GET /fonts/NAME.ttf" by NAME.ttf.
     std::function<PreviewResponse(const std::string& name)> bundleImage;
     std::function<PreviewResponse(const std::string& file)> font;
-    // "GET /preview.js" and "GET /preview.css", by the file's name.
+    // "GET /preview.js", "GET /modules/NAME.js" and "GET /preview.css", by the file's path.
     std::function<PreviewResponse(const std::string& file)> asset;
     // "POST /intent", by the request's body.
     std::function<PreviewResponse(const std::string& body)> intent;

@@ -81,7 +81,7 @@ public:
         Get(R"(/fonts/([a-z]+\.ttf))", [&routes](const httplib::Request& request, httplib::Response& response) {
             respond(response, routes.font(request.matches[1].str()));
         });
-        Get(R"(/(preview\.(?:js|css)|fonts\.css))",
+        Get(R"(/(preview\.(?:js|css)|fonts\.css|modules/[a-z_]+\.js))",
             [&routes](const httplib::Request& request, httplib::Response& response) {
                 respond(response, routes.asset(request.matches[1].str()));
             });
