@@ -108,6 +108,7 @@ std::string pushHTML(const PreviewPush& push) {
 std::string itemHTML(const PreviewItem& item) {
     std::string html = "<div class=\"item\"";
     if (!item.anchor.empty()) html += " id=\"" + escapeHTML(item.anchor) + "\"";
+    if (!item.shortLabel.empty()) html += " data-short-label=\"" + escapeHTML(item.shortLabel) + "\"";
     if (item.scrub) html += scrubAttributes(*item.scrub);
     if (item.now && item.now->isFinite()) {
         html += " data-now=\"" + escapeHTML(platform::json::numberText(item.now->secondsSinceReferenceDate)) + "\"";

@@ -16,6 +16,7 @@ std::vector<PreviewItem> todayPreviewItems(TodayRequest request, bool preview,
         PreviewItem item;
         item.entryDate = entry.date;
         item.label = "From " + dateLabel(entry.date, environment.calendar) + (entry.day ? "" : ", no planned day");
+        item.shortLabel = shortDateLabel(entry.date, environment.calendar) + (entry.day ? "" : " (no day)");
         for (const platform::WidgetFamily family : families) {
             item.frames.push_back(widgetFrame(family, widget.content(entry, family, environment), options));
         }

@@ -22,9 +22,7 @@ export function todayStrip(section, chosenID) {
     const button = Object.assign(document.createElement("button"), { type: "button" });
     button.dataset.item = item.id;
     const label = item.querySelector(".label").textContent;
-    button.textContent = label.includes(": From ")
-      ? label.slice(0, label.indexOf(":"))
-      : label.replace(/^From /, "").replace(/, 00:00:00 \([^)]*\)/, "").replace(/, no planned day$/, " (no day)");
+    button.textContent = item.dataset.shortLabel ?? label;
     button.title = label;
     button.addEventListener("click", () => show(item, true));
     strip.append(button);
