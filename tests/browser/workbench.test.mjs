@@ -147,6 +147,22 @@ test("the Today widget's entries are a strip, and a click shows one and names it
   await page.close();
 });
 
+// The strip names each entry as its full label does (its title), shortened: a placeholder or
+// snapshot by its kind, a timeline entry by its date, the day alone from midnight.
+test("each button of the Today strip is its entry's label, shortened", async () => {
+  const page = await open("");
+  const buttons = await page.locator("#today .strip button").evaluateAll((all) => all.map((b) => [b.textContent, b.title]));
+  const shortened = (label) => label.includes(": From ")
+    ? label.slice(0, label.indexOf(":"))
+    : label.replace(/^From /, "").replace(/, 00:00:00 \([^)]*\)/, "").replace(/, no planned day$/, " (no day)");
+  assert.deepEqual(buttons.map(([shown]) => shown), buttons.map(([, label]) => shortened(label)));
+  const names = buttons.map(([shown]) => shown);
+  assert.ok(names.includes("Snapshot for the widget gallery"), names.join(" | "));
+  assert.ok(names.some((name) => /^\w{3} \d{1,2} \w{3} \d{4}$/.test(name)), `a day alone: ${names.join(" | ")}`);
+  assert.ok(names.some((name) => / \(no day\)$/.test(name)), `an entry with no planned day: ${names.join(" | ")}`);
+  await page.close();
+});
+
 test("the gallery with its scrubbers and editors is no wider than the window", async () => {
   for (const width of [1280, 390]) {
     const page = await open("");

@@ -36,6 +36,12 @@ std::string dateLabel(platform::Date date, const platform::Calendar& calendar) {
     return label ? *label + " (" + zone + ")" : "an unreadable date";
 }
 
+std::string shortDateLabel(platform::Date date, const platform::Calendar& calendar) {
+    const std::string zone = calendar.timeZoneIdentifier();
+    if (formatted(date, "HH:mm:ss", zone) != "00:00:00") return dateLabel(date, calendar);
+    return formatted(date, "EEE d MMM y", zone).value_or("an unreadable date");
+}
+
 std::string isoDateText(platform::Date date) {
     const bool whole = date.isFinite() && date.secondsSinceReferenceDate == std::floor(date.secondsSinceReferenceDate);
     return formatted(date, whole ? "yyyy-MM-dd'T'HH:mm:ss'Z'" : "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'", "UTC")

@@ -34,6 +34,7 @@ void todayViews(const TodayWidget& widget, const TodayWidgetRequest& request, co
     for (TodayEntry& entry : todayEntries(widget.provider(), request.request, request.preview, environment)) {
         TodayEntryViews views;
         views.label = "From " + dateLabel(entry.date, environment.calendar) + (entry.day ? "" : ", no planned day");
+        views.shortLabel = shortDateLabel(entry.date, environment.calendar) + (entry.day ? "" : " (no day)");
         for (const platform::WidgetFamily family : request.families) {
             views.views.push_back({family, widget.content(entry, family, environment)});
         }

@@ -28,6 +28,9 @@ struct TodayEntryViews {
     TodayEntry entry;
     // "From Wed 7 Jan 2026, 00:00:00 (Europe/Berlin)", with ", no planned day" for an entry without one.
     std::string label;
+    // The same in short, for a list of entries: "Wed 7 Jan 2026" (the day alone at midnight), with
+    // " (no day)".
+    std::string shortLabel;
     struct FamilyView {
         platform::WidgetFamily family;
         ui::Element content;

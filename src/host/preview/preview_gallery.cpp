@@ -79,6 +79,7 @@ PreviewSection todayGallerySection(const platform::Environment& environment, con
         const auto [asked, preview] = others[index];
         for (PreviewItem& item : todayPreviewItems(asked, preview, request.families, environment, options)) {
             item.label = std::string(labels[index]) + ": " + item.label;
+            item.shortLabel = labels[index];
             item.anchor = anchors[index];
             section.items.push_back(std::move(item));
         }

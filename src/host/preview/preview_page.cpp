@@ -108,6 +108,7 @@ std::string pushHTML(const PreviewPush& push) {
 std::string itemHTML(const PreviewItem& item) {
     std::string html = "<div class=\"item\"";
     if (!item.anchor.empty()) html += " id=\"" + escapeHTML(item.anchor) + "\"";
+    if (!item.shortLabel.empty()) html += " data-short-label=\"" + escapeHTML(item.shortLabel) + "\"";
     if (item.scrub) html += scrubAttributes(*item.scrub);
     if (item.now && item.now->isFinite()) {
         html += " data-now=\"" + escapeHTML(platform::json::numberText(item.now->secondsSinceReferenceDate)) + "\"";
@@ -133,7 +134,9 @@ std::string stylesHTML(const PreviewPage& page) {
 }
 
 std::string scriptHTML(const PreviewPage& page) {
-    if (page.assets == AssetSource::served) return "<script src=\"" + std::string(previewScriptPath) + "\"></script>";
+    if (page.assets == AssetSource::served) {
+        return "<script type=\"module\" src=\"" + std::string(previewScriptPath) + "\"></script>";
+    }
     return "<script>\n" + std::string(previewScript()) + "</script>";
 }
 

@@ -47,6 +47,8 @@ struct PreviewPush {
 // (device_frames.hpp), or why it shows none.
 struct PreviewItem {
     std::string label;
+    // The label where room is short (the Today strip's buttons); none when empty.
+    std::string shortLabel = {};
     // The row's anchor in the page: a state file's name, or "today-N"; its presentations are
     // anchored at ANCHOR--PRESENTATION.
     std::string anchor;

@@ -55,7 +55,7 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
          [](const RouteRequest& request) {
              return fileResponse(servedFont(request.captures[0]), "font/ttf", "no such font\n");
          }},
-        {Method::get, R"(/(preview\.(?:js|css)|fonts\.css))",
+        {Method::get, R"(/(preview\.(?:js|css)|fonts\.css|modules/[a-z_]+\.js))",
          [](const RouteRequest& request) {
              const std::string& file = request.captures[0];
              if ("/" + file == previewFontsPath) {

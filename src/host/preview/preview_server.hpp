@@ -1,10 +1,10 @@
 #pragma once
 
 // The preview gallery over HTTP, on the loopback interface only: the page at "/", its script and
-// stylesheet at "/preview.js" and "/preview.css", the bundle's images under "/bundle/", the stand-in
-// fonts under "/fonts/", and "POST /intent", which performs a tapped button's intent with the
-// payload in the request's body, and "POST /push/NAME", which takes a push message for the row of the
-// state file NAME.json as the platform would (docs/push.md).
+// stylesheet at "/preview.js" (its modules under "/modules/") and "/preview.css", the bundle's images under "/bundle/",
+// the stand-in fonts under "/fonts/", and "POST /intent", which performs a tapped button's intent with the payload in
+// the request's body, and "POST /push/NAME", which takes a push message for the row of the state file NAME.json as the
+// platform would (docs/push.md).
 
 #include "host/preview/preview_query.hpp"
 #include "host/preview/preview_source.hpp"

@@ -14,6 +14,7 @@ std::vector<PreviewItem> todayPreviewItems(TodayRequest request, bool preview,
         PreviewItem item;
         item.entryDate = entry.entry.date;
         item.label = entry.label;
+        item.shortLabel = entry.shortLabel;
         options.redacted = entry.redacted;
         for (const TodayEntryViews::FamilyView& view : entry.views) {
             item.frames.push_back(widgetFrame(view.family, view.content, options));

@@ -260,19 +260,28 @@ TEST_F(PreviewServerTest, ServesTheGalleryTheBundleAndTheIntent) {
 
 TEST_F(PreviewServerTest, ThePageLoadsItsScriptAndStylesheetFromTheServer) {
     const std::string page = get(port, "/");
-    EXPECT_NE(page.find(R"(<script src="/preview.js"></script>)"), std::string::npos);
+    EXPECT_NE(page.find(R"(<script type="module" src="/preview.js"></script>)"), std::string::npos);
     EXPECT_NE(page.find(R"(<link rel="stylesheet" href="/preview.css">)"), std::string::npos);
     // No script of its own, so that a policy allowing scripts by origin only lets the page work.
     EXPECT_EQ(page.find("<script>"), std::string::npos);
     EXPECT_FALSE(std::regex_search(page, std::regex(R"(<[^>]*\son[a-z]+=)"))) << "an inline event handler";
 
-    const struct {
+    struct Asset {
         std::string path, contentType, source;
-    } assets[] = {
+    };
+    std::vector<Asset> assets = {
         {"/preview.js", "Content-Type: text/javascript; charset=utf-8", "src/host/preview/assets/preview.js"},
         {"/preview.css", "Content-Type: text/css; charset=utf-8", "src/host/preview/assets/preview.css"},
     };
-    for (const auto& asset : assets) {
+    // Every module the script may import, so that none is left out of the program.
+    const std::filesystem::path modules = testing::sourcePath("src/host/preview/assets/modules");
+    for (const std::filesystem::directory_entry& module : std::filesystem::directory_iterator(modules)) {
+        const std::string name = module.path().filename().string();
+        assets.push_back({"/modules/" + name, "Content-Type: text/javascript; charset=utf-8",
+                          "src/host/preview/assets/modules/" + name});
+    }
+    EXPECT_GT(assets.size(), 2U);
+    for (const Asset& asset : assets) {
         const std::string response = get(port, asset.path);
         EXPECT_NE(response.find("HTTP/1.1 200"), std::string::npos) << asset.path;
         EXPECT_NE(response.find(asset.contentType), std::string::npos) << asset.path;
@@ -280,8 +289,10 @@ TEST_F(PreviewServerTest, ThePageLoadsItsScriptAndStylesheetFromTheServer) {
         ASSERT_NE(body, std::string::npos) << asset.path;
         EXPECT_EQ(response.substr(body + 4), testing::readFile(testing::sourcePath(asset.source))) << asset.path;
     }
-    for (const std::string path : {"/preview.txt", "/preview.js.map", "/fonts/preview.js"}) {
-        EXPECT_NE(get(port, path).find("HTTP/1.1 404"), std::string::npos) << path;
+    for (const std::string path :
+         {"/preview.txt", "/preview.js.map", "/fonts/preview.js", "/modules/preview.js", "/modules/nothing.js",
+          "/modules/clock.js.map", "/modules/../preview.css", "/assets/preview.js"}) {
+        EXPECT_EQ(statusOf(get(port, path)), 404) << path;
     }
 }
 

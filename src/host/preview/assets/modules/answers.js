@@ -1,0 +1,56 @@
+// The answer in a bubble over the row; for a button, the payload it sent beside it.
+function show(origin, text, payload) {
+  const item = origin.closest(".item");
+  const answer = item && item.querySelector(".answer");
+  if (!answer) return;
+  const message = document.createElement("p");
+  message.textContent = text;
+  answer.replaceChildren(message);
+  if (payload !== undefined) {
+    const sent = document.createElement("pre");
+    sent.className = "payload";
+    try { sent.textContent = JSON.stringify(JSON.parse(payload), null, 2); } catch { sent.textContent = payload; }
+    answer.append(sent);
+  }
+  answer.hidden = false;
+}
+
+async function perform(button) {
+  if (button.dataset.message !== undefined) return button.dataset.message;
+  try {
+    const response = await fetch("intent", {
+      method: "POST",
+      headers: { "Content-Type": "text/plain; charset=utf-8" },
+      body: button.dataset.payload ?? "",
+    });
+    if (!response.ok) return `The preview host answered ${response.status}.`;
+    const answer = await response.json();
+    return answer.message;
+  } catch {
+    return "The preview host does not answer.";
+  }
+}
+
+async function activate(target) {
+  const answer = target.closest(".answer");
+  if (answer) { answer.hidden = true; return true; }
+  const button = target.closest("button[data-payload]");
+  if (button) { show(button, await perform(button), button.dataset.payload ?? ""); return true; }
+  const destination = target.closest("[data-url]");
+  if (destination) { show(destination, `Opens ${destination.dataset.url}`); return true; }
+  return false;
+}
+
+// Taps on buttons and links anywhere on the page, and Enter or Space on a link.
+export function answerTaps() {
+  document.addEventListener("click", (event) => {
+    if (event.target instanceof Element) activate(event.target);
+  });
+  document.addEventListener("keydown", (event) => {
+    if ((event.key === "Enter" || event.key === " ") && event.target instanceof Element &&
+        event.target.matches("a.link[data-url]")) {
+      event.preventDefault();
+      activate(event.target);
+    }
+  });
+}

@@ -1,0 +1,86 @@
+import { contentWidth, idealWidth, keepsOneLine, layoutUnit, lineExtents, pixels, reachPast, shown } from "./measure.js";
+
+// How a text came out of the layout, for the fit report (docs/fit.md): "clipped" when the frame
+// cuts it, "truncated" when it is cut at its end, "wrapped" onto more lines where it has no line
+// limit, "shrunk" below its size, else "fits"; with the scale it reached, its lines, and the
+// points it lacks when cut.
+export function recordFit(text, device) {
+  if (text.firstChild?.nodeType !== Node.TEXT_NODE || text.textContent.trim() === "") return;
+  const size = pixels(getComputedStyle(text).fontSize);
+  const base = Number(text.dataset.fontSize) || size;
+  const scale = base > 0 ? size / base : 1;
+  const range = document.createRange();
+  range.selectNodeContents(text);
+  const box = text.getBoundingClientRect();
+  const lines = lineExtents([...range.getClientRects()].filter((r) => r.top < box.bottom - 1 && r.bottom > box.top + 1)).length;
+  const past = reachPast(device, [text]);
+  const clipped = Math.max(past.top, past.bottom, past.left, past.right);
+  const lacking = keepsOneLine(text) ? idealWidth(text) - contentWidth(text) : 0;
+  const cut = keepsOneLine(text) ? lacking > layoutUnit
+    : text.scrollHeight > text.clientHeight + pixels(getComputedStyle(text).lineHeight) / 2;
+  const outcome = clipped > layoutUnit ? "clipped" : cut ? "truncated"
+    : lines > 1 && text.dataset.lineLimit === undefined ? "wrapped" : scale < 0.9995 ? "shrunk" : "fits";
+  text.dataset.fit = outcome;
+  text.dataset.fitScale = String(Math.round(scale * 1000) / 1000);
+  text.dataset.fitLines = String(lines);
+  if (outcome === "clipped") text.dataset.fitShort = String(Math.round(clipped * 10) / 10);
+  else if (outcome === "truncated") text.dataset.fitShort = String(Math.round(Math.max(lacking, 0) * 10) / 10);
+  else delete text.dataset.fitShort;
+}
+
+// Every laid-out text's outcome, for a program that reads the page after its layout (the host's
+// `fit`): JSON in a script element of its own, rewritten after each layout.
+export function writeFitReport() {
+  const report = [...document.querySelectorAll(".text[data-fit]")].filter(shown).map((text) => ({
+    item: text.closest(".item")?.id ?? null,
+    presentation: text.closest(".frame")?.dataset.presentation ?? null,
+    region: ["leading", "trailing", "bottom"].find((name) => text.closest(".region")?.classList.contains(name)) ?? null,
+    text: text.textContent,
+    outcome: text.dataset.fit,
+    scale: Number(text.dataset.fitScale),
+    lines: Number(text.dataset.fitLines),
+    short: text.dataset.fitShort === undefined ? null : Number(text.dataset.fitShort),
+  }));
+  let holder = document.getElementById("fit-report");
+  if (!holder) {
+    holder = Object.assign(document.createElement("script"), { type: "application/json", id: "fit-report" });
+    document.body.append(holder);
+  }
+  // Escaped so that no text can end the script element it is kept in.
+  holder.textContent = JSON.stringify({ texts: report }).replaceAll("<", "\\u003c");
+}
+
+const presentationNames = {
+  "lock-screen": "lock screen", "expanded-island": "expanded island", "compact-island": "compact island",
+  "minimal-island": "minimal island", "small-widget": "small widget", "medium-widget": "medium widget",
+};
+// A row's "Fit" pane: each of its texts that does not fit as it is, linked to its presentation.
+export function fitPane(item) {
+  if (!shown(item)) return;
+  const texts = [...item.querySelectorAll(".text[data-fit]")].filter((text) => text.dataset.fit !== "fits" && shown(text));
+  let pane = item.querySelector(":scope > .fit-pane");
+  if (texts.length === 0) { pane?.remove(); return; }
+  if (!pane) {
+    pane = Object.assign(document.createElement("details"), { className: "fit-pane" });
+    item.append(pane);
+  }
+  const counts = {};
+  for (const text of texts) counts[text.dataset.fit] = (counts[text.dataset.fit] ?? 0) + 1;
+  const summary = document.createElement("summary");
+  summary.textContent = `Fit: ${Object.entries(counts).map(([outcome, count]) => `${count} ${outcome}`).join(", ")}`;
+  const list = document.createElement("ul");
+  for (const text of texts) {
+    const frame = text.closest(".frame");
+    const line = document.createElement("li");
+    line.dataset.fit = text.dataset.fit;
+    const link = Object.assign(document.createElement("a"), {
+      href: frame?.id ? `#${frame.id}` : "#",
+      textContent: presentationNames[frame?.dataset.presentation] ?? frame?.dataset.presentation ?? "",
+    });
+    const scale = text.dataset.fit === "wrapped" ? ` onto ${text.dataset.fitLines} lines` : ` at ${text.dataset.fitScale}`;
+    const short = text.dataset.fitShort === undefined ? "" : `, ${text.dataset.fitShort} pt short`;
+    line.append(link, `: ${text.dataset.fit}${scale}${short}: “${text.textContent}”`);
+    list.append(line);
+  }
+  pane.replaceChildren(summary, list);
+}

@@ -1,0 +1,70 @@
+import { inspect } from "./inspector.js";
+
+// The workbench of the served gallery: its controls, the anchors of its presentations, and the one
+// selected, named in the address.
+export const form = document.querySelector("form.control");
+
+export function anchorFrames() {
+  for (const frame of document.querySelectorAll(".item[id] .frame[data-presentation]")) {
+    frame.id = `${frame.closest(".item").id}--${frame.dataset.presentation}`;
+  }
+}
+
+function setField(name, value) {
+  const field = form?.elements.namedItem(name);
+  if (field) field.value = value;
+}
+
+// Selects a presentation: marked, named in the address (state and presentation for a state's
+// row, the anchor for any), and its accessibility shown.
+export function select(frame, scroll) {
+  for (const selected of document.querySelectorAll(".frame.selected")) selected.classList.remove("selected");
+  frame.classList.add("selected");
+  const item = frame.closest(".item");
+  const stateRow = !item.closest("#today");
+  const address = new URL(location.href);
+  address.searchParams.delete("state");
+  address.searchParams.delete("presentation");
+  if (stateRow) {
+    address.searchParams.set("state", item.querySelector(".label").textContent);
+    address.searchParams.set("presentation", frame.dataset.presentation);
+  }
+  address.hash = frame.id;
+  history.replaceState(null, "", address);
+  setField("state", address.searchParams.get("state") ?? "");
+  setField("presentation", address.searchParams.get("presentation") ?? "");
+  inspect(frame, form);
+  if (scroll) frame.scrollIntoView({ block: "center" });
+}
+
+export function selectFromAddress() {
+  const address = new URL(location.href);
+  let frame = address.hash ? document.getElementById(decodeURIComponent(address.hash.slice(1))) : null;
+  const state = address.searchParams.get("state");
+  const presentation = address.searchParams.get("presentation");
+  if (!frame && state) {
+    const item = [...document.querySelectorAll(".item")].find((row) => row.querySelector(".label")?.textContent === state);
+    frame = item?.querySelector(`.frame[data-presentation="${CSS.escape(presentation ?? "lock-screen")}"]`) ??
+      item?.querySelector(".frame");
+  }
+  if (frame?.classList.contains("frame")) select(frame, true);
+}
+
+// The controls' own manners: a choice shows at once, "Show cuts", and a click on a presentation
+// selects it.
+export function wireControls() {
+  // A choice from a list shows at once; typed fields wait for Show.
+  for (const field of form.querySelectorAll("select, input[type=checkbox]")) {
+    field.addEventListener("change", () => form.requestSubmit());
+  }
+  // Outlines on the drawings, the page's own: shrunk texts in one colour, cut or clipped in another.
+  const cuts = Object.assign(document.createElement("input"), { type: "checkbox" });
+  cuts.addEventListener("change", () => document.documentElement.classList.toggle("show-cuts", cuts.checked));
+  const cutsLabel = document.createElement("label");
+  cutsLabel.append(cuts, " Show cuts");
+  form.querySelector("button[type=submit]")?.before(cutsLabel);
+  document.addEventListener("click", (event) => {
+    const caption = event.target instanceof Element && event.target.closest(".frame > .caption, .frame > .device");
+    if (caption && !event.target.closest("button, a")) select(caption.closest(".frame"), false);
+  });
+}
