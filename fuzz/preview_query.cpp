@@ -1,6 +1,6 @@
 // The preview's query parameters, as the HTTP layer decoded them: "now" and the "stale" flag.
 
-#include "host/preview/preview_query.hpp"
+#include "host/page/preview_query.hpp"
 #include "fuzz_check.hpp"
 #include "host/phone/time_argument.hpp"
 

@@ -1,5 +1,5 @@
 // ESLint's recommended rules for the preview's page script: preview.js and its modules in
-// src/host/preview/assets/, which the served page loads as modules, and the one classic script
+// src/host/page/assets/, which the served page loads as modules, and the one classic script
 // joined from them (join_script.cmake) that a page standing alone holds. ctest copies this file
 // beside the npm packages and runs ESLint from the repository's root for the modules, so that file
 // patterns are relative to the root, and from the joined script's folder for it.
@@ -9,7 +9,7 @@ import globals from "globals";
 export default [
   js.configs.recommended,
   {
-    files: ["src/host/preview/assets/**/*.js"],
+    files: ["src/host/page/assets/**/*.js"],
     languageOptions: {
       ecmaVersion: "latest",
       sourceType: "module",

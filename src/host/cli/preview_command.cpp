@@ -1,11 +1,11 @@
 #include "host/cli/command_table.hpp"
 #include "host/html/date_label.hpp"
 #include "host/io/temporary_folder.hpp"
+#include "host/page/shown_moment.hpp"
 #include "host/phone/demo_container.hpp"
 #include "host/phone/host_environment.hpp"
 #include "host/phone/installed_paths.hpp"
 #include "host/preview/preview_server.hpp"
-#include "host/preview/shown_moment.hpp"
 
 #include <pthread.h>
 #include <signal.h>

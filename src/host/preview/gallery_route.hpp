@@ -2,8 +2,8 @@
 
 // "GET /": the gallery and workbench page for the controls its address carries.
 
+#include "host/page/preview_query.hpp"
 #include "host/preview/gallery_cache.hpp"
-#include "host/preview/preview_query.hpp"
 #include "host/preview/preview_source.hpp"
 #include "host/preview/transport/preview_response.hpp"
 

@@ -3,7 +3,7 @@
 // The gallery's "Download PNG" links: addresses of "GET /picture.png" (picture_response.hpp) for a
 // state file's presentations and for the Today widget's families, at the moment the page shows.
 
-#include "host/preview/preview_page.hpp"
+#include "host/page/preview_page.hpp"
 #include "platform/date.hpp"
 
 #include <string>

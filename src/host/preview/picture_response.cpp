@@ -1,13 +1,13 @@
 #include "host/preview/picture_response.hpp"
 
+#include "host/page/preview_query.hpp"
+#include "host/page/render_options.hpp"
+#include "host/page/today_preview.hpp"
+#include "host/pictures/preview_picture.hpp"
 #include "host/present/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
-#include "host/preview/preview_picture.hpp"
-#include "host/preview/preview_query.hpp"
-#include "host/preview/render_options.hpp"
 #include "host/preview/request_world.hpp"
-#include "host/preview/today_preview.hpp"
 
 #include <map>
 

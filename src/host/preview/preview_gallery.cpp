@@ -2,10 +2,10 @@
 
 #include "container/shared_container.hpp"
 #include "host/html/date_label.hpp"
+#include "host/page/today_preview.hpp"
 #include "host/present/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
-#include "host/preview/today_preview.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/file_read.hpp"
 #include "platform/localized_string.hpp"

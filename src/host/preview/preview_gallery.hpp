@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/html/html_renderer.hpp"
+#include "host/page/preview_page.hpp"
 #include "host/preview/activity_preview.hpp"
-#include "host/preview/preview_page.hpp"
 #include "host/preview/push_board.hpp"
 #include "platform/environment.hpp"
 

@@ -6,7 +6,7 @@
 // the request's body, and "POST /push/NAME", which takes a push message for the row of the state file NAME.json as the
 // platform would (docs/push.md).
 
-#include "host/preview/preview_query.hpp"
+#include "host/page/preview_query.hpp"
 #include "host/preview/preview_source.hpp"
 #include "host/preview/push_board.hpp"
 #include "host/preview/transport/preview_transport.hpp"

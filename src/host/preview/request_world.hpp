@@ -3,9 +3,9 @@
 // What one request of the preview shows and the world it shows it in, made from the page's
 // controls: the gallery, an edit's drawing and a picture all start here.
 
+#include "host/page/preview_query.hpp"
 #include "host/phone/pseudo_language.hpp"
 #include "host/preview/preview_gallery.hpp"
-#include "host/preview/preview_query.hpp"
 #include "host/preview/preview_source.hpp"
 #include "platform/environment.hpp"
 #include "platform/result.hpp"

@@ -2,11 +2,11 @@
 
 #include "container/shared_container.hpp"
 #include "host/io/write_file.hpp"
+#include "host/page/preview_page.hpp"
+#include "host/page/render_options.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/preview_edit.hpp"
 #include "host/preview/preview_gallery.hpp"
-#include "host/preview/preview_page.hpp"
-#include "host/preview/render_options.hpp"
 #include "host/preview/request_world.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/json_writer.hpp"

@@ -270,15 +270,15 @@ TEST_F(PreviewServerTest, ThePageLoadsItsScriptAndStylesheetFromTheServer) {
         std::string path, contentType, source;
     };
     std::vector<Asset> assets = {
-        {"/preview.js", "Content-Type: text/javascript; charset=utf-8", "src/host/preview/assets/preview.js"},
-        {"/preview.css", "Content-Type: text/css; charset=utf-8", "src/host/preview/assets/preview.css"},
+        {"/preview.js", "Content-Type: text/javascript; charset=utf-8", "src/host/page/assets/preview.js"},
+        {"/preview.css", "Content-Type: text/css; charset=utf-8", "src/host/page/assets/preview.css"},
     };
     // Every module the script may import, so that none is left out of the program.
-    const std::filesystem::path modules = testing::sourcePath("src/host/preview/assets/modules");
+    const std::filesystem::path modules = testing::sourcePath("src/host/page/assets/modules");
     for (const std::filesystem::directory_entry& module : std::filesystem::directory_iterator(modules)) {
         const std::string name = module.path().filename().string();
         assets.push_back({"/modules/" + name, "Content-Type: text/javascript; charset=utf-8",
-                          "src/host/preview/assets/modules/" + name});
+                          "src/host/page/assets/modules/" + name});
     }
     EXPECT_GT(assets.size(), 2U);
     for (const Asset& asset : assets) {

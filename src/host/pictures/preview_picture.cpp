@@ -1,9 +1,9 @@
-#include "host/preview/preview_picture.hpp"
+#include "host/pictures/preview_picture.hpp"
 
 #include "host/io/temporary_folder.hpp"
-#include "host/preview/chromium_screenshot.hpp"
-#include "host/preview/picture_page.hpp"
-#include "host/preview/png_crop.hpp"
+#include "host/page/picture_page.hpp"
+#include "host/pictures/chromium_screenshot.hpp"
+#include "host/pictures/png_crop.hpp"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "host/preview/shown_moment.hpp"
+#include "host/page/shown_moment.hpp"
 
 #include "host/io/record_input.hpp"
 #include "model/activity_codec.hpp"

@@ -1,4 +1,4 @@
-#include "host/preview/preview_assets.hpp"
+#include "host/page/preview_assets.hpp"
 
 namespace tarnwell::host {
 

@@ -1,4 +1,4 @@
-#include "host/preview/preview_query.hpp"
+#include "host/page/preview_query.hpp"
 
 #include "host/phone/time_argument.hpp"
 

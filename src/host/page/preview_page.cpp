@@ -1,7 +1,7 @@
-#include "host/preview/preview_page.hpp"
+#include "host/page/preview_page.hpp"
 
 #include "host/html/html_escape.hpp"
-#include "host/preview/preview_assets.hpp"
+#include "host/page/preview_assets.hpp"
 #include "platform/json_writer.hpp"
 
 namespace tarnwell::host {

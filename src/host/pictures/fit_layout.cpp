@@ -1,11 +1,11 @@
-#include "host/preview/fit_layout.hpp"
+#include "host/pictures/fit_layout.hpp"
 
 #include "host/html/html_escape.hpp"
 #include "host/io/temporary_folder.hpp"
-#include "host/preview/chromium_screenshot.hpp"
-#include "host/preview/picture_page.hpp"
-#include "host/preview/preview_assets.hpp"
-#include "host/preview/preview_fonts.hpp"
+#include "host/page/picture_page.hpp"
+#include "host/page/preview_assets.hpp"
+#include "host/page/preview_fonts.hpp"
+#include "host/pictures/chromium_screenshot.hpp"
 #include "platform/json_reader.hpp"
 #include "platform/json_writer.hpp"
 

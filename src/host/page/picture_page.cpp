@@ -1,8 +1,8 @@
-#include "host/preview/picture_page.hpp"
+#include "host/page/picture_page.hpp"
 
 #include "host/html/html_escape.hpp"
-#include "host/preview/preview_assets.hpp"
-#include "host/preview/preview_fonts.hpp"
+#include "host/page/preview_assets.hpp"
+#include "host/page/preview_fonts.hpp"
 #include "platform/json_writer.hpp"
 
 #include <algorithm>

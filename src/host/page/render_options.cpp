@@ -1,4 +1,4 @@
-#include "host/preview/render_options.hpp"
+#include "host/page/render_options.hpp"
 
 #include "host/html/bundle_image.hpp"
 #include "host/phone/intent_answer.hpp"

@@ -1,4 +1,4 @@
-#include "host/preview/png_crop.hpp"
+#include "host/pictures/png_crop.hpp"
 #include "support/rgba_png.hpp"
 
 #include <png.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/html/html_renderer.hpp"
+#include "host/page/preview_page.hpp"
 #include "host/present/today_request.hpp"
-#include "host/preview/preview_page.hpp"
 #include "platform/environment.hpp"
 #include "platform/widget_family.hpp"
 

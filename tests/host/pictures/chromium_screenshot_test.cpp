@@ -1,4 +1,4 @@
-#include "host/preview/chromium_screenshot.hpp"
+#include "host/pictures/chromium_screenshot.hpp"
 #include "support/files.hpp"
 #include "support/temporary_folder.hpp"
 

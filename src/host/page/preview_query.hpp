@@ -3,7 +3,7 @@
 // The gallery's controls as its address carries them in query parameters, from the values that the
 // HTTP layer decoded. The address is the whole view: opening it again shows the same.
 
-#include "host/preview/transport/preview_transport.hpp"
+#include "host/preview/transport/preview_response.hpp"
 #include "platform/date.hpp"
 #include "platform/result.hpp"
 #include "platform/widget_family.hpp"

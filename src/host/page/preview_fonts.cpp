@@ -1,4 +1,4 @@
-#include "host/preview/preview_fonts.hpp"
+#include "host/page/preview_fonts.hpp"
 
 #include "host/phone/installed_paths.hpp"
 #include "platform/base64.hpp"

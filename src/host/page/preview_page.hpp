@@ -3,8 +3,8 @@
 // The preview page: sections of labelled rows of device frames, with the stylesheet, the fonts and
 // the page script, and on the served gallery the controls of what it shows.
 
-#include "host/preview/preview_fonts.hpp"
-#include "host/preview/preview_query.hpp"
+#include "host/page/preview_fonts.hpp"
+#include "host/page/preview_query.hpp"
 #include "platform/date.hpp"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "host/preview/today_preview.hpp"
+#include "host/page/today_preview.hpp"
 
 #include "host/html/device_frames.hpp"
 #include "host/present/present.hpp"

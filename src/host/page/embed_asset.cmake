@@ -34,7 +34,7 @@ else()
 endif()
 
 file(WRITE "${OUTPUT}" "// Made by embed_asset.cmake from ${made_from}: edit those files instead.
-#include \"host/preview/preview_assets.hpp\"
+#include \"host/page/preview_assets.hpp\"
 
 namespace tarnwell::host {
 

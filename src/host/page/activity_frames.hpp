@@ -1,0 +1,25 @@
+#pragma once
+
+#include "activity/workout_activity_widget.hpp"
+#include "host/html/html_render_options.hpp"
+#include "host/present/activity_presentation.hpp"
+#include "host/present/presentations.hpp"
+#include "platform/environment.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tarnwell::host {
+
+// The Live Activity's presentations for the context as device frames, all or one: the lock screen,
+// the expanded island, the compact island and the minimal island.
+std::vector<std::string> activityFrames(const ActivityContext& context, ActivityPresentation presentation,
+                                        const platform::Environment& environment, const HTMLRenderOptions& options);
+// Those of several presentations, in the order of the list above; the compact frame holds the
+// sides shown, either or both.
+std::vector<std::string> activityFrames(const ActivityContext& context, const std::vector<ActivityPresentation>& shown,
+                                        const platform::Environment& environment, const HTMLRenderOptions& options);
+// The frames of the presentations a request asked for (present.hpp).
+std::vector<std::string> activityFrames(const ActivityViews& views, const HTMLRenderOptions& options);
+
+}  // namespace tarnwell::host
