@@ -1,5 +1,5 @@
-#include "extension/extension_entry.hpp"
 #include "host/cli/command_table.hpp"
+#include "host/phone/extension_runtime.hpp"
 #include "host/phone/host_environment.hpp"
 #include "platform/json_writer.hpp"
 
@@ -16,26 +16,24 @@ int widgets(const HostOptions& options, Streams streams) {
     if (!environment) return reportError(environment.error(), streams.err);
     platform::json::Writer writer;
     writer.beginObject().key("widgets").beginArray();
-    extensionMain([&](const TarnwellWorkoutActivityWidgetBundle& bundle) {
-        for (const ExtensionWidget& widget : bundle.body()) {
-            writer.beginObject();
-            if (const auto* today = std::get_if<TodayWidget>(&widget)) {
-                writer.key("type").string("TodayWidget").key("kind").string(TodayWidget::kind);
-                writer.key("families").beginArray();
-                for (const platform::WidgetFamily family : today->supportedFamilies()) {
-                    writer.string(platform::rawValue(family));
-                }
-                writer.endArray();
-                writer.key("displayName").string(today->displayName(*environment));
-                writer.key("description").string(today->description(*environment));
-                writer.key("contentMarginsDisabled").boolean(today->contentMarginsDisabled());
-            } else {
-                writer.key("type").string("TarnwellWorkoutActivityWidget");
-                writer.key("attributes").string("NativeWorkoutActivityAttributes");
+    for (const ExtensionWidget& widget : offeredWidgets()) {
+        writer.beginObject();
+        if (const auto* today = std::get_if<TodayWidget>(&widget)) {
+            writer.key("type").string("TodayWidget").key("kind").string(TodayWidget::kind);
+            writer.key("families").beginArray();
+            for (const platform::WidgetFamily family : today->supportedFamilies()) {
+                writer.string(platform::rawValue(family));
             }
-            writer.endObject();
+            writer.endArray();
+            writer.key("displayName").string(today->displayName(*environment));
+            writer.key("description").string(today->description(*environment));
+            writer.key("contentMarginsDisabled").boolean(today->contentMarginsDisabled());
+        } else {
+            writer.key("type").string("TarnwellWorkoutActivityWidget");
+            writer.key("attributes").string("NativeWorkoutActivityAttributes");
         }
-    });
+        writer.endObject();
+    }
     writer.endArray().key("intents").beginArray();
     for (const DeclaredIntent& intent : declaredIntents()) {
         writer.beginObject().key("type").string(intent.type).key("title").string(intent.title(*environment));

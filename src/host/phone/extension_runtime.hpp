@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <variant>
+#include <vector>
 
 namespace tarnwell::host {
 
@@ -22,6 +23,13 @@ bool serveWith(const std::function<void(const Widget&)>& serve) {
         }
     });
     return found;
+}
+
+// The widgets the extension's bundle offers, in its order, as the phone lists them.
+inline std::vector<ExtensionWidget> offeredWidgets() {
+    std::vector<ExtensionWidget> offered;
+    extensionMain([&](const TarnwellWorkoutActivityWidgetBundle& bundle) { offered = bundle.body(); });
+    return offered;
 }
 
 }  // namespace tarnwell::host
