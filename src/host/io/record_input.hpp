@@ -8,15 +8,22 @@
 
 namespace tarnwell::host {
 
+// The record that `json`, read from FILE, holds, or why there is none: the decoder's key path and
+// reason, after the file's name.
+template <class Record>
+HostResult<Record> decodeRecord(const std::string& file, const std::string& json) {
+    auto record = decode<Record>(json);
+    if (!record) return HostError{file + ": " + record.error().description()};
+    return std::move(record.value());
+}
+
 // The record that FILE ("-": standard input) holds, or why there is none: it cannot be read, or
-// it does not decode (the decoder's key path and reason, after the file's name).
+// it does not decode.
 template <class Record>
 HostResult<Record> readRecord(const std::string& file, std::istream& standardInput) {
     HostResult<std::string> json = readInput(file, standardInput);
     if (!json) return json.error();
-    auto record = decode<Record>(*json);
-    if (!record) return HostError{file + ": " + record.error().description()};
-    return std::move(record.value());
+    return decodeRecord<Record>(file, *json);
 }
 
 }  // namespace tarnwell::host

@@ -17,4 +17,14 @@ platform::Environment withShownFiles(platform::Environment environment, const Sh
     return environment;
 }
 
+platform::Environment withSharedFilesReadOnce(platform::Environment environment) {
+    const std::optional<std::string> group = appGroupIdentifier(environment);
+    if (!group) return environment;
+    for (const std::string_view file : {snapshotPathInContainer, accentPathInContainer}) {
+        environment.containers =
+            environment.containers.withFile(*group, file, environment.containers.readFile(*group, file));
+    }
+    return environment;
+}
+
 }  // namespace tarnwell::host

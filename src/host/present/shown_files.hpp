@@ -19,4 +19,9 @@ struct ShownFiles {
 // container lookup: nothing is written, and the user's container is only read.
 platform::Environment withShownFiles(platform::Environment environment, const ShownFiles& files);
 
+// The environment in which the container's snapshot and accent files are read once, now, and every
+// view built in it sees what that read found: a page drawn while the application rewrites them shows
+// one version throughout.
+platform::Environment withSharedFilesReadOnce(platform::Environment environment);
+
 }  // namespace tarnwell::host

@@ -1,7 +1,8 @@
 #include "host/preview/activity_preview.hpp"
 
 #include "host/html/device_frames.hpp"
-#include "host/phone/activity_context_input.hpp"
+#include "host/io/input.hpp"
+#include "host/io/record_input.hpp"
 #include "host/present/present.hpp"
 
 #include <algorithm>
@@ -16,18 +17,26 @@ void applyShown(ActivityContext& context, const ActivityShown& shown) {
     if (shown.foreignAttributes) context.attributes.ownerID = "another-" + context.attributes.ownerID;
 }
 
-HostResult<ActivityContext> shownActivityContext(const std::string& stateFile, const ActivityShown& shown) {
-    // The gallery's files are files: "-" is not standard input here.
-    std::istringstream noInput;
-    HostResult<ActivityContext> context = readActivityContext(stateFile, std::nullopt, shown.stale, noInput);
-    if (!context) {
+ShownStateFile readShownState(const std::string& stateFile, const ActivityShown& shown) {
+    const auto named = [&](const HostError& error) {
         const std::string label = std::filesystem::path(stateFile).filename().string();
-        const std::string& message = context.error().message;
+        const std::string& message = error.message;
         return HostError{label + (message.starts_with(stateFile) ? message.substr(stateFile.size()) : ": " + message),
                          exitNoResult};
-    }
-    applyShown(*context, shown);
-    return context;
+    };
+    // The gallery's files are files: "-" is not standard input here.
+    std::istringstream noInput;
+    HostResult<std::string> text = readInput(stateFile, noInput);
+    if (!text) return {std::nullopt, named(text.error())};
+    HostResult<WorkoutActivityState> state = decodeRecord<WorkoutActivityState>(stateFile, *text);
+    if (!state) return {std::move(*text), named(state.error())};
+    ActivityContext context{NativeWorkoutActivityAttributes::from(*state), std::move(*state), shown.stale};
+    applyShown(context, shown);
+    return {std::move(*text), std::move(context)};
+}
+
+HostResult<ActivityContext> shownActivityContext(const std::string& stateFile, const ActivityShown& shown) {
+    return readShownState(stateFile, shown).context;
 }
 
 PreviewItem activityPreviewItem(const std::string& label, const HostResult<ActivityContext>& context,

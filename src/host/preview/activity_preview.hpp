@@ -26,8 +26,16 @@ struct ActivityShown {
 // `context` with the display locale and the attributes that `shown` asks for.
 void applyShown(ActivityContext& context, const ActivityShown& shown);
 
-// A state file's context as the gallery shows it: read afresh, with `shown` applied; an error names
+// A state file as the gallery shows it, read once: its text, for the row's editor (none when it
+// cannot be read), and the context drawn from that same text, with `shown` applied; an error names
 // the file by its name, never its folder.
+struct ShownStateFile {
+    std::optional<std::string> text;
+    HostResult<ActivityContext> context;
+};
+ShownStateFile readShownState(const std::string& stateFile, const ActivityShown& shown);
+
+// The context alone.
 HostResult<ActivityContext> shownActivityContext(const std::string& stateFile, const ActivityShown& shown);
 
 // A context as a gallery row labelled `label`, drawn as it is: every presentation, or why there is

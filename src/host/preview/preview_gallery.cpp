@@ -32,10 +32,13 @@ constexpr std::size_t editableSize = 30 * 1024;
 std::optional<PreviewEditor> snapshotEditor(const platform::Environment& environment, const GalleryRequest& request) {
     const std::optional<std::filesystem::path> snapshot = todaySnapshotURL(environment);
     if (!request.editable || !snapshot) return std::nullopt;
-    // A container without the file starts the pane empty.
+    // The text the page's drawings were made from (read once for the page); a container without the
+    // file starts the pane empty.
     std::error_code error;
-    std::optional<std::string> text =
-        std::filesystem::exists(*snapshot, error) ? platform::readWholeFile(*snapshot) : std::string();
+    const std::optional<std::string> group = appGroupIdentifier(environment);
+    std::optional<std::string> text = !std::filesystem::exists(*snapshot, error) ? std::string()
+                                      : group ? environment.containers.readFile(*group, snapshotPathInContainer)
+                                              : std::nullopt;
     if (!text || text->size() > editableSize) return std::nullopt;
     return PreviewEditor{"snapshot", "Edit the Today snapshot", std::move(*text),
                          request.snapshotSavable
@@ -43,10 +46,10 @@ std::optional<PreviewEditor> snapshotEditor(const platform::Environment& environ
                              : std::nullopt};
 }
 
-// The state file's text, and the attributes the row is drawn under when the state decodes.
-std::vector<PreviewEditor> stateEditors(const std::string& file, const std::string& label,
+// The state file's text as it was read for the row, and the attributes the row is drawn under when
+// the state decodes.
+std::vector<PreviewEditor> stateEditors(std::optional<std::string> text, const std::string& label,
                                         const NativeWorkoutActivityAttributes* attributes) {
-    std::optional<std::string> text = platform::readWholeFile(file);
     if (!text || text->size() > editableSize) return {};
     std::vector<PreviewEditor> editors;
     editors.push_back({"state", "Edit this state", std::move(*text), "Save to " + label});
@@ -144,7 +147,9 @@ PreviewSection activitySection(const platform::Environment& environment, const p
                    (shown.displayLocale ? ", in the display locale " + *shown.displayLocale : std::string()) +
                    (shown.stale ? ", published long enough ago to be stale." : ".");
     for (const std::string& file : request.stateFiles) {
-        HostResult<ActivityContext> context = shownActivityContext(file, shown);
+        // One read: the drawing and its editor show the same version of a file being rewritten.
+        ShownStateFile read = readShownState(file, shown);
+        HostResult<ActivityContext>& context = read.context;
         // Served, each row takes push messages; one that has applied shows in place of the file.
         std::optional<PreviewPush> push;
         std::optional<PushedActivity> pushedActivity;
@@ -171,7 +176,9 @@ PreviewSection activitySection(const platform::Environment& environment, const p
         } else if (request.statesMoment) {
             item.now = environment.now;
         }
-        if (request.editable) item.editors = stateEditors(file, item.label, context ? &context->attributes : nullptr);
+        if (request.editable) {
+            item.editors = stateEditors(std::move(read.text), item.label, context ? &context->attributes : nullptr);
+        }
         // An anchor holds no white space.
         item.anchor = item.label;
         std::replace_if(

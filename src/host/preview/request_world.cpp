@@ -35,8 +35,10 @@ platform::Result<RequestWorld, PreviewResponse> requestWorld(const PreviewSource
     if (controls.state && !namedStateFile(source, *controls.state)) {
         return plainTextResponse(400, "state: no state file of this preview is named " + *controls.state + "\n");
     }
-    // The accent and snapshot the page asks for are read in place of the container's own files.
-    environment = withShownFiles(std::move(environment), {controls.accent, std::move(snapshot)});
+    // The container's files are read once for the whole page; the accent and snapshot the page asks
+    // for are read in place of them.
+    environment =
+        withShownFiles(withSharedFilesReadOnce(std::move(environment)), {controls.accent, std::move(snapshot)});
     // A pseudo-language's tables take the place of English in a bundle made for it.
     const std::optional<std::string>& pseudo =
         controls.displayLocale && pseudoLanguage(*controls.displayLocale) ? controls.displayLocale : controls.locale;

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -521,6 +524,79 @@ TEST(PreviewGallery, EachStateFileIsARowOrItsError) {
     EXPECT_EQ(shown.body.find("data-message="), std::string::npos);
 }
 
+// Each file is read once for a page: while the application rewrites a state file and the snapshot
+// in place, every page's row shows one version, its drawing and its editor alike, or the decode
+// error of a file caught half written, and so does its Today section.
+TEST(PreviewGallery, APageShowsOneVersionOfAFileRewrittenWhileItIsMade) {
+    const testing::ExtensionFolders folders;
+    const std::string state =
+        platform::readWholeFile(testing::sourcePath("examples/states/rest-between-sets.json")).value();
+    const std::string snapshot =
+        platform::readWholeFile(testing::sourcePath("examples/containers/group.com.tarnwell.app/"
+                                                    "TarnwellNative/TodayWidget.json"))
+            .value();
+    const auto named = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const std::string versions[][2] = {
+        {named(state, "\"Upper body A\"", "\"Alphaworkout\""),
+         named(snapshot, "\"title\":", "\"title\":\"Alphaday\",\"x\":")},
+        {named(state, "\"Upper body A\"", "\"Betaworkout\""),
+         named(snapshot, "\"title\":", "\"title\":\"Betaday\",\"x\":")},
+    };
+    ASSERT_NE(versions[0][0], state);
+    const std::filesystem::path stateFile = folders.folder.write("states/rewritten.json", versions[0][0]);
+    const std::filesystem::path snapshotFile = folders.writeShared("TodayWidget.json", versions[0][1]);
+    const PreviewSource source{folders.environment, true, {stateFile.string()}, std::nullopt};
+
+    std::atomic<bool> done = false;
+    std::atomic<int> rewrites = 0;
+    std::thread writer([&] {
+        // In place, as an application that does not write atomically would: a reader can catch a
+        // file half written.
+        for (int turn = 0; !done || turn < 2000; ++turn) {
+            const auto& version = versions[turn % 2];
+            std::ofstream(stateFile, std::ios::trunc) << version[0];
+            std::ofstream(snapshotFile, std::ios::trunc) << version[1];
+            ++rewrites;
+        }
+    });
+    const auto count = [](const std::string& text, std::string_view word) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++found;
+        return found;
+    };
+    int mixed = 0;
+    std::set<std::string> seen;
+    for (int page = 0; page < 150; ++page) {
+        const PreviewResponse shown = galleryResponse(source, shownAt("760001250"));
+        ASSERT_EQ(shown.status, 200);
+        const std::size_t today = shown.body.find("<h2>Today widget</h2>");
+        ASSERT_NE(today, std::string::npos);
+        std::string row = shown.body.substr(0, today);
+        std::transform(row.begin(), row.end(), row.begin(), [](unsigned char c) { return std::tolower(c); });
+        const bool undecoded = row.find("rewritten.json: ") != std::string::npos;
+        if (!undecoded && (count(row, "alphaworkout") > 0) == (count(row, "betaworkout") > 0)) ++mixed;
+        const std::string section = shown.body.substr(today);
+        if (count(section, "Alphaday") > 0 && count(section, "Betaday") > 0) ++mixed;
+        for (const char* word : {"alphaworkout", "betaworkout"}) {
+            if (count(row, word) > 0) seen.insert(word);
+        }
+        for (const char* word : {"Alphaday", "Betaday"}) {
+            if (count(section, word) > 0) seen.insert(word);
+        }
+    }
+    done = true;
+    writer.join();
+    EXPECT_EQ(mixed, 0);
+    EXPECT_GE(rewrites, 2000);
+    // The pages were made while the files changed: both versions of each were shown.
+    EXPECT_EQ(seen.size(), 4u);
+}
+
 // The editor's save writes only a file the preview was started with, named by its name, and only
 // a state that decodes; the file is otherwise as it was.
 TEST(PreviewEditor, SavesOnlyItsOwnStateFilesAndOnlyStatesThatDecode) {
@@ -602,7 +678,7 @@ TEST(PreviewEditor, DrawsAnEditOrGivesThePaneAndKeyPathOfWhatDoesNotDecode) {
     EXPECT_EQ(editedStateResponse(source, query, "{}").status, 400);
 }
 
-// An edited snapshot is drawn from a container of the request's own: the user's file stays as it was.
+// An edited snapshot is drawn in place of the container's file: the user's file stays as it was.
 TEST(PreviewEditor, DrawsAnEditedSnapshotWithoutTouchingTheContainer) {
     const testing::ExtensionFolders folders;
     const std::string original = R"({"days":[]})";
