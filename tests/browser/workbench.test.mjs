@@ -7,13 +7,13 @@
 
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
+import { launchChromium, startPreview } from "./preview-session.mjs";
 
 const require = createRequire(path.join(process.env.BROWSER_MODULES ?? ".", "package.json"));
 const { chromium } = require("playwright-core");
@@ -28,20 +28,10 @@ let browser;
 
 // The preview as a newcomer starts it: no arguments but the zone, the examples and a demonstration
 // container of its own.
-function startPreview() {
-  preview = spawn(host, ["--time-zone", "UTC", "preview", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`the preview printed no address: ${printed}`)), 20000);
-    preview.stdout.on("data", (chunk) => {
-      printed += chunk;
-      const found = printed.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (found) {
-        clearTimeout(timer);
-        resolve(found[0]);
-      }
-    });
-    preview.on("exit", () => reject(new Error(`the preview ended: ${printed}`)));
-  });
+async function startNewcomersPreview() {
+  let started;
+  ({ preview, address: started, printed } = await startPreview(host, ["--time-zone", "UTC", "preview", "--port", "0"]));
+  return started;
 }
 
 async function open(query) {
@@ -60,11 +50,8 @@ const text = async (locator) => (await locator.innerText()).replace(/\s+/g, " ")
 
 before(async () => {
   fs.mkdirSync(artifacts, { recursive: true });
-  address = await startPreview();
-  browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
-  });
+  address = await startNewcomersPreview();
+  browser = await launchChromium(chromium);
 });
 
 after(async () => {
@@ -202,10 +189,12 @@ test("a copied address opened in a new page shows the same view", async () => {
   const copied = page.url();
   assert.match(copied, /state=german\.json/);
   assert.match(copied, /presentation=expanded-island/);
-  const order = await page.locator(".inspector li").allInnerTexts();
+  // Timers are read with the time they show, which runs on from when each page opened.
+  const read = async (shown) => (await shown.locator(".inspector li").allInnerTexts()).map((entry) => entry.replace(/, \d+ (hour|minute|second).*$/, ", TIME"));
+  const order = await read(page);
   const again = await open(copied.slice(address.length));
   assert.equal(await again.locator(".frame.selected").getAttribute("id"), "german.json--expanded-island");
-  assert.deepEqual(await again.locator(".inspector li").allInnerTexts(), order);
+  assert.deepEqual(await read(again), order);
   // Timers run on from when each page opened; everything else is the same.
   const still = (device) => device.locator(".text:not(.timer)").allInnerTexts();
   assert.deepEqual(await still(frame(again, "german.json", "expanded-island")), await still(frame(page, "german.json", "expanded-island")));
@@ -304,21 +293,8 @@ async function previewOfACopy(folder) {
   const containers = path.join(folder, "containers");
   fs.cpSync(path.join(root, "examples/containers"), containers, { recursive: true });
   const snapshot = path.join(containers, "group.com.tarnwell.app/TarnwellNative/TodayWidget.json");
-  const own = spawn(host, ["--time-zone", "UTC", "--now", "760001250", "--containers", containers, "preview", "--port", "0", "--state", state],
-    { stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve, reject) => {
-    let said = "";
-    const timer = setTimeout(() => reject(new Error(`the preview printed no address: ${said}`)), 20000);
-    own.stdout.on("data", (chunk) => {
-      said += chunk;
-      const found = said.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (found) {
-        clearTimeout(timer);
-        resolve(found[0]);
-      }
-    });
-    own.on("exit", () => reject(new Error(said)));
-  });
+  const { preview: own, address: url } = await startPreview(host,
+    ["--time-zone", "UTC", "--now", "760001250", "--containers", containers, "preview", "--port", "0", "--state", state]);
   return { own, url, state, snapshot };
 }
 

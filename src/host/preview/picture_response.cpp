@@ -7,6 +7,7 @@
 #include "host/present/today_request.hpp"
 #include "host/preview/activity_preview.hpp"
 #include "host/preview/picture_links.hpp"
+#include "host/preview/preview_edit.hpp"
 #include "host/preview/request_world.hpp"
 
 #include <map>
@@ -38,7 +39,7 @@ std::optional<std::vector<ActivityPresentation>> presentationsNamed(const std::s
 platform::Result<PictureAsked, PreviewResponse> activityAsked(const PreviewSource& source,
                                                               const std::map<std::string, std::string>& query,
                                                               const platform::Environment& environment,
-                                                              const ActivityShown& shown) {
+                                                              const ActivityShown& shown, const PreviewEdit* edit) {
     const std::string& name = query.at("state");
     const std::optional<std::string> file = namedStateFile(source, name);
     if (!file) return refusal(404, "no state file of this preview is named " + name);
@@ -46,6 +47,15 @@ platform::Result<PictureAsked, PreviewResponse> activityAsked(const PreviewSourc
     const std::string presentationName = presentation == query.end() ? "all" : presentation->second;
     const std::optional<std::vector<ActivityPresentation>> presentations = presentationsNamed(presentationName);
     if (!presentations) return refusal(400, "presentation: not one of the Live Activity's presentations");
+    if (edit) {
+        // As the row's panes hold it.
+        const platform::Result<ActivityContext, UndecodedDocument> context = editedActivityContext(*edit, shown);
+        if (!context) {
+            return refusal(422, std::string(context.error().document) + ": " + context.error().error.description());
+        }
+        return PictureAsked{activityFrames(*context, *presentations, environment, standaloneRenderOptions(environment)),
+                            activityPictureFileName(name, presentationName)};
+    }
     // As the gallery's row shows it, and its error as on the page: the file's name, never its folder.
     const HostResult<ActivityContext> context = shownActivityContext(*file, shown);
     if (!context) return refusal(422, context.error().message);
@@ -89,10 +99,8 @@ private:
     bool held_;
 };
 
-}  // namespace
-
-PreviewResponse pictureResponse(const PreviewSource& source, const QueryParameters& parameters,
-                                std::atomic<bool>& drawing) {
+PreviewResponse picture(const PreviewSource& source, const QueryParameters& parameters, std::atomic<bool>& drawing,
+                        const PreviewEdit* edit) {
     std::map<std::string, std::string> query;
     // The page's controls are the gallery's; the rest says which picture.
     QueryParameters controlParameters;
@@ -109,6 +117,7 @@ PreviewResponse pictureResponse(const PreviewSource& source, const QueryParamete
     if (query.contains("state") == query.contains("today")) {
         return refusal(400, "a picture shows a state file (state=NAME) or the Today widget (today=REQUEST)");
     }
+    if (edit && !query.contains("state")) return refusal(400, "a posted picture is of a state's row (state=NAME)");
     int scale = 2;
     if (const auto given = query.find("scale"); given != query.end()) {
         if (given->second != "1" && given->second != "2" && given->second != "3")
@@ -123,7 +132,7 @@ PreviewResponse pictureResponse(const PreviewSource& source, const QueryParamete
     const platform::Environment& environment = world.environment;
 
     const platform::Result<PictureAsked, PreviewResponse> asked =
-        query.contains("state") ? activityAsked(source, query, environment, world.request.shown)
+        query.contains("state") ? activityAsked(source, query, environment, world.request.shown, edit)
                                 : todayAsked(query, environment, world.request.widgetRendering);
     if (!asked) return asked.error();
     const PictureAsked& picture = *asked;
@@ -137,6 +146,20 @@ PreviewResponse pictureResponse(const PreviewSource& source, const QueryParamete
     const HostResult<std::string> png = framesPicture(picture.frames, environment.now, scale);
     if (!png) return refusal(500, "the picture could not be drawn: " + png.error().message);
     return {200, "image/png", *png, {{"Content-Disposition", "attachment; filename=\"" + picture.fileName + "\""}}};
+}
+
+}  // namespace
+
+PreviewResponse pictureResponse(const PreviewSource& source, const QueryParameters& query, std::atomic<bool>& drawing) {
+    return picture(source, query, drawing, nullptr);
+}
+
+PreviewResponse editedPictureResponse(const PreviewSource& source, const QueryParameters& query,
+                                      const std::string& body, std::atomic<bool>& drawing) {
+    const platform::DecodeResult<PreviewEdit> edit = decodePreviewEdit(body);
+    if (!edit) return refusal(400, "picture: not the panes' object: " + edit.error().description());
+    if (!edit.value().state) return refusal(400, "picture: the body holds no state");
+    return picture(source, query, drawing, &edit.value());
 }
 
 }  // namespace tarnwell::host

@@ -8,6 +8,10 @@
 //   and with either: now (as for the gallery), stale=1, scale=1|2|3 (2 when absent)
 //
 // "compact" is the compact island with both its sides, as the gallery shows it.
+//
+// "POST /picture.png" takes the same query for a state's row, and a body as "POST /render" takes
+// it for a row, {"state": TEXT, "attributes": TEXT}: the row drawn from its panes' documents in
+// place of the file, which only names it.
 
 #include "host/preview/preview_source.hpp"
 #include "host/preview/transport/preview_transport.hpp"
@@ -19,5 +23,9 @@ namespace tarnwell::host {
 // One picture at a time: each runs a Chromium of a few hundred megabytes for a few seconds.
 // `drawing` is set while one is made; a request that finds it set is answered 503.
 PreviewResponse pictureResponse(const PreviewSource& source, const QueryParameters& query, std::atomic<bool>& drawing);
+// 400 for a body that is not a row's panes' object or a query of the Today widget; 422 with the
+// key path and reason for a document that does not decode.
+PreviewResponse editedPictureResponse(const PreviewSource& source, const QueryParameters& query,
+                                      const std::string& body, std::atomic<bool>& drawing);
 
 }  // namespace tarnwell::host

@@ -67,6 +67,10 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
          }},
         {Method::get, "/picture.png",
          [&shown, &drawing](const RouteRequest& request) { return pictureResponse(shown, request.query, drawing); }},
+        {Method::post, "/picture.png",
+         [&shown, &drawing](const RouteRequest& request) {
+             return editedPictureResponse(shown, request.query, request.body, drawing);
+         }},
         {Method::post, "/intent",
          [&shown](const RouteRequest& request) {
              platform::Environment environment = shown.environment;

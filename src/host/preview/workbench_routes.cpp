@@ -48,24 +48,12 @@ PreviewResponse editedRowResponse(const PreviewSource& source, const GalleryCont
     const platform::Result<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
     if (!made) return made.error();
     const RequestWorld& world = *made;
-    platform::DecodeResult<WorkoutActivityState> state = decode<WorkoutActivityState>(*edit.state);
-    if (!state) return undecoded("state", state.error());
-    ActivityShown shown = world.request.shown;
-    NativeWorkoutActivityAttributes attributes = NativeWorkoutActivityAttributes::from(state.value());
-    // Attributes from their pane are shown as they stand.
-    if (edit.attributes) {
-        platform::DecodeResult<NativeWorkoutActivityAttributes> edited =
-            decode<NativeWorkoutActivityAttributes>(*edit.attributes);
-        if (!edited) return undecoded("attributes", edited.error());
-        attributes = std::move(edited.value());
-        shown.foreignAttributes = false;
-    }
-    ActivityContext context{std::move(attributes), std::move(state.value()), controls.stale};
-    applyShown(context, shown);
+    platform::Result<ActivityContext, UndecodedDocument> context = editedActivityContext(edit, world.request.shown);
+    if (!context) return undecoded(context.error().document, context.error().error);
     platform::Environment environment = world.environment;
     if (world.request.statesMoment) environment.now = *world.request.statesMoment;
-    const PreviewItem item =
-        activityPreviewItem(*controls.state, std::move(context), environment, servedRenderOptions(environment.now));
+    const PreviewItem item = activityPreviewItem(*controls.state, std::move(context).value(), environment,
+                                                 servedRenderOptions(environment.now));
     std::string frames;
     for (const std::string& frame : item.frames) frames += frame;
     return framesResponse(frames);

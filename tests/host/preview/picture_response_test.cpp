@@ -1,6 +1,7 @@
 #include "host/preview/picture_response.hpp"
 #include "host/preview/gallery_route.hpp"
 #include "host/preview/picture_links.hpp"
+#include "platform/json_writer.hpp"
 #include "support/extension_folders.hpp"
 #include "support/files.hpp"
 #include "support/rgba_png.hpp"
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +60,9 @@ struct PictureFixture {
     std::filesystem::path pagePath() const { return folders.folder.path() / "page.html"; }
     std::string page() const { return testing::readFile(pagePath()); }
     PreviewResponse ask(const QueryParameters& query) { return pictureResponse(source, query, drawing); }
+    PreviewResponse post(const QueryParameters& query, const std::string& body) {
+        return editedPictureResponse(source, query, body, drawing);
+    }
 };
 
 std::string header(const PreviewResponse& response, const std::string& name) {
@@ -149,6 +155,74 @@ TEST(PictureResponse, RefusesWhatTheGalleryDoesNotOffer) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(fixture.pagePath()));
+}
+
+// The panes' object as a JSON text, the attributes only when given.
+std::string panesBody(const std::string& state, const std::optional<std::string>& attributes = std::nullopt) {
+    platform::json::Writer writer;
+    writer.beginObject().key("state").string(state);
+    if (attributes) writer.key("attributes").string(*attributes);
+    return writer.endObject().text();
+}
+
+// A posted picture draws the row as its panes hold it, under the page's controls and at the moment
+// asked for; the file only names it.
+TEST(PictureResponse, DrawsAPostedRowFromItsPanes) {
+    PictureFixture fixture;
+    const std::string state = testing::readFile(fixture.source.stateFiles.front());
+    const std::string edited = std::regex_replace(state, std::regex("Bench press"), "Floor press");
+    const PreviewResponse drawn = fixture.post(
+        {{"state", "rest.json"}, {"presentation", "lock-screen"}, {"now", "760000000"}}, panesBody(edited));
+    ASSERT_EQ(drawn.status, 200) << drawn.body;
+    EXPECT_EQ(drawn.body.substr(1, 3), "PNG");
+    EXPECT_EQ(header(drawn, "Content-Disposition"), R"(attachment; filename="rest-lock-screen.png")");
+    const std::string page = fixture.page();
+    EXPECT_NE(page.find("Floor press"), std::string::npos);
+    EXPECT_EQ(page.find("Bench press"), std::string::npos);
+    EXPECT_NE(page.find(R"(data-now="760000000")"), std::string::npos);
+    EXPECT_EQ(page.find(R"(data-presentation="minimal-island")"), std::string::npos);
+    EXPECT_FALSE(fixture.drawing);
+
+    // Attributes of another owner, as their pane holds them, show the unavailable view.
+    const std::string foreign = R"({"ownerID": "someone-else", "editorID": "9B1E4F2A-6C3D-4E7F-8A1B-2C3D4E5F6A7B",)"
+                                R"( "scopeID": "1F6E2D3C-4B5A-4968-8776-655443322110"})";
+    const PreviewResponse unavailable =
+        fixture.post({{"state", "rest.json"}, {"presentation", "lock-screen"}}, panesBody(edited, foreign));
+    ASSERT_EQ(unavailable.status, 200) << unavailable.body;
+    EXPECT_NE(fixture.page().find("WORKOUT UNAVAILABLE"), std::string::npos);
+}
+
+TEST(PictureResponse, RefusesAPostedPictureOfNoRowOrOfDocumentsThatDoNotDecode) {
+    PictureFixture fixture;
+    const std::string state = testing::readFile(fixture.source.stateFiles.front());
+    const struct {
+        const char* what;
+        QueryParameters query;
+        std::string body;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"not JSON", {{"state", "rest.json"}}, "state", 400, "picture: not the panes' object"},
+        {"no state", {{"state", "rest.json"}}, R"({"snapshot": "{}"})", 400, "picture: the body holds no state"},
+        {"the Today widget", {{"today", "timeline"}}, panesBody(state), 400, "a posted picture is of a state's row"},
+        {"no row", {}, panesBody(state), 400, "a picture shows a state file"},
+        {"a path for a name", {{"state", fixture.source.stateFiles.front()}}, panesBody(state), 404, "no state file"},
+        {"a name of no row", {{"state", "other.json"}}, panesBody(state), 404, "named other.json"},
+        {"a control out of range", {{"state", "rest.json"}, {"now", "soon"}}, panesBody(state), 400, "now: not a time"},
+        {"a state that does not decode",
+         {{"state", "rest.json"}},
+         panesBody(R"({"ownerID": 5})"),
+         422,
+         "state: ownerID: "},
+        {"attributes that do not decode", {{"state", "rest.json"}}, panesBody(state, "{}"), 422, "attributes: "},
+    };
+    for (const auto& [what, query, body, status, message] : cases) {
+        const PreviewResponse refused = fixture.post(query, body);
+        EXPECT_EQ(refused.status, status) << what << ": " << refused.body;
+        EXPECT_NE(refused.body.find(message), std::string::npos) << what << ": " << refused.body;
+    }
+    EXPECT_FALSE(std::filesystem::exists(fixture.pagePath()));
+    EXPECT_FALSE(fixture.drawing);
 }
 
 // Two requests at once: while a stand-in Chromium holds the first picture (until the test lets it

@@ -324,6 +324,8 @@ TEST_F(PreviewServerTest, RefusesOtherHostsAndOtherSitesPosts) {
     const std::string intent =
         "POST /intent HTTP/1.1\r\n" + hostField(port) + "Content-Length: 2\r\nConnection: close\r\n";
     const std::string push = "POST /push/rest HTTP/1.1\r\n" + hostField(port) + "Connection: close\r\n";
+    const std::string picture =
+        "POST /picture.png?state=rest.json HTTP/1.1\r\n" + hostField(port) + "Connection: close\r\n";
     const Case cases[] = {
         {"a name that resolves here (DNS rebinding)",
          "GET / HTTP/1.1\r\nHost: rebound.example:" + std::to_string(port) + "\r\n\r\n", 421},
@@ -342,6 +344,11 @@ TEST_F(PreviewServerTest, RefusesOtherHostsAndOtherSitesPosts) {
         {"a push message longer than the push route takes", push + "Content-Length: 5121\r\n\r\n", 413},
         {"a push message from the page itself, to a row this preview does not have",
          push + "Content-Length: 2\r\nOrigin: " + own + "\r\n\r\n{}", 404},
+        {"another site's picture of a row", picture + "Content-Length: 2\r\nOrigin: http://evil.example\r\n\r\n{}",
+         403},
+        {"a picture's body past the server's limit", picture + "Content-Length: 65537\r\n\r\n", 413},
+        {"a picture from the page itself, of a body without a state",
+         picture + "Content-Length: 2\r\nOrigin: " + own + "\r\n\r\n{}", 400},
     };
     for (const Case& test : cases) {
         const std::string answer = httpExchange(port, test.request);

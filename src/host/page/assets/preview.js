@@ -5,6 +5,7 @@ import { answerTaps } from "./modules/answers.js";
 import { still, tick } from "./modules/clock.js";
 import { layout } from "./modules/layout.js";
 import { rowPanes, snapshotPane } from "./modules/panes.js";
+import { downloadShown } from "./modules/rows.js";
 import { scrubber } from "./modules/scrubber.js";
 import { anchorFrames, form, selectFromAddress, wireControls } from "./modules/selection.js";
 import { todayStrip } from "./modules/today_strip.js";
@@ -18,6 +19,7 @@ if (form) {
   document.querySelectorAll(".item[data-scrub-from]").forEach(scrubber);
   document.querySelectorAll(".item").forEach(rowPanes);
   if (today) snapshotPane(today);
+  downloadShown();
   wireControls();
   selectFromAddress();
 }

@@ -1,17 +1,21 @@
-// The answer in a bubble over the row; for a button, the payload it sent beside it.
+// The answer in a bubble under the presentation tapped, so that it covers none of its buttons; for
+// a button, the payload it sent beside it. It closes with its button or Escape.
 function show(origin, text, payload) {
   const item = origin.closest(".item");
   const answer = item && item.querySelector(".answer");
   if (!answer) return;
   const message = document.createElement("p");
   message.textContent = text;
-  answer.replaceChildren(message);
+  const close = Object.assign(document.createElement("button"), { type: "button", className: "close", textContent: "×" });
+  close.setAttribute("aria-label", "Close the answer");
+  answer.replaceChildren(close, message);
   if (payload !== undefined) {
     const sent = document.createElement("pre");
     sent.className = "payload";
     try { sent.textContent = JSON.stringify(JSON.parse(payload), null, 2); } catch { sent.textContent = payload; }
     answer.append(sent);
   }
+  (origin.closest(".frame") ?? item).append(answer);
   answer.hidden = false;
 }
 
@@ -33,7 +37,10 @@ async function perform(button) {
 
 async function activate(target) {
   const answer = target.closest(".answer");
-  if (answer) { answer.hidden = true; return true; }
+  if (answer) {
+    if (target.closest(".close")) answer.hidden = true;
+    return true;
+  }
   const button = target.closest("button[data-payload]");
   if (button) { show(button, await perform(button), button.dataset.payload ?? ""); return true; }
   const destination = target.closest("[data-url]");
@@ -47,6 +54,10 @@ export function answerTaps() {
     if (event.target instanceof Element) activate(event.target);
   });
   document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") {
+      for (const answer of document.querySelectorAll(".answer:not([hidden])")) answer.hidden = true;
+      return;
+    }
     if ((event.key === "Enter" || event.key === " ") && event.target instanceof Element &&
         event.target.matches("a.link[data-url]")) {
       event.preventDefault();

@@ -9,9 +9,11 @@ export const still = document.documentElement.hasAttribute("data-still-clock");
 export const pageNow = () => Number.isFinite(madeFor)
   ? madeFor + (still ? 0 : (performance.now() - loadedAt) / 1000)
   : Date.now() / 1000 - referenceDate;
-// A row moved to another moment by its scrubber keeps that moment while paused, and runs on from
-// it while playing.
+// A row drawn again for another moment (a scrub, an edit) keeps that moment while paused, and runs
+// on from it while playing.
 export const rowClocks = new WeakMap();
+// Whether a row's timers run: until it is drawn again, as the page's clock runs, then while it plays.
+export const running = (item) => rowClocks.get(item)?.playing ?? !still;
 export const now = (element) => {
   const row = element.closest(".item");
   const clock = rowClocks.get(row);
@@ -32,10 +34,16 @@ const range = (element) => {
 const held = (r, t) => Math.min(Math.max(t, r.start), r.last);
 const twoDigits = (n) => String(n).padStart(2, "0");
 
-function timerText(element, t) {
+// The whole seconds a timer shows at `t`: left, rounded up, or gone by; null for no date range.
+export function timerSeconds(element, t) {
   const r = range(element);
   if (!r) return null;
-  const seconds = Math.max(0, r.down ? Math.ceil(r.last - held(r, t)) : Math.floor(held(r, t) - r.start));
+  return Math.max(0, r.down ? Math.ceil(r.last - held(r, t)) : Math.floor(held(r, t) - r.start));
+}
+
+function timerText(element, t) {
+  const seconds = timerSeconds(element, t);
+  if (seconds === null) return null;
   const hours = Math.floor(seconds / 3600);
   const minutes = Math.floor((seconds % 3600) / 60);
   const rest = seconds % 60;

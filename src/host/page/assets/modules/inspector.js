@@ -1,10 +1,32 @@
+import { now, timerSeconds } from "./clock.js";
+
+const counted = (count, unit) => `${count} ${unit}${count === 1 ? "" : "s"}`;
+
+// A duration as a screen reader speaks a timer: "1 minute, 5 seconds", "2 hours, 3 minutes".
+export function spokenDuration(seconds) {
+  const hours = Math.floor(seconds / 3600);
+  const minutes = Math.floor((seconds % 3600) / 60);
+  const rest = seconds % 60;
+  const parts = [];
+  if (hours > 0) parts.push(counted(hours, "hour"));
+  if (minutes > 0) parts.push(counted(minutes, "minute"));
+  if (rest > 0 || parts.length === 0) parts.push(counted(rest, "second"));
+  return parts.join(", ");
+}
+
 // What assistive technology reads in a presentation, in reading order: a labelled element is
-// read as its label (its content is not read again), any other text as itself.
+// read as its label (its content is not read again), a timer as its label and the time it shows,
+// any other text as itself.
 function readingOrder(root) {
   const entries = [];
   const visit = (element) => {
     const label = element.getAttribute("aria-label");
     if (label !== null) {
+      const seconds = element.hasAttribute("data-timer") ? timerSeconds(element, now(element)) : null;
+      if (seconds !== null) {
+        entries.push(`${label}, ${spokenDuration(seconds)}`);
+        return;
+      }
       const role = element.getAttribute("role") ?? (element.tagName === "BUTTON" ? "button" : element.tagName === "A" ? "link" : "");
       entries.push(role ? `${label} (${role})` : label);
       return;
@@ -20,25 +42,34 @@ function readingOrder(root) {
 }
 
 let inspector = null;
+let inspected = null;
+
+function readInspected() {
+  const list = inspector.querySelector("ol");
+  const entries = readingOrder(inspected.querySelector(".device") ?? inspected);
+  if (list.children.length === entries.length &&
+      entries.every((entry, index) => list.children[index].textContent === entry)) return;
+  list.replaceChildren(...entries.map((entry) => Object.assign(document.createElement("li"), { textContent: entry })));
+}
+
+// The pane opens under the presentation it reads, and reads its timers again as they run.
 export function inspect(frame, form) {
   if (!form) return;
   if (!inspector) {
     inspector = document.createElement("aside");
     inspector.className = "inspector";
     inspector.setAttribute("aria-label", "Accessibility of the selected presentation");
-    form.after(inspector);
+    setInterval(() => { if (inspected?.isConnected) readInspected(); }, 1000);
   }
+  inspected = frame;
   const heading = document.createElement("h2");
   heading.textContent = "Accessibility, in reading order";
   const about = document.createElement("p");
   about.className = "note";
   const item = frame.closest(".item");
   about.textContent = `${item.querySelector(".label")?.textContent ?? ""}: ${frame.querySelector(".caption")?.textContent ?? ""}`;
-  const list = document.createElement("ol");
-  for (const entry of readingOrder(frame.querySelector(".device") ?? frame)) {
-    const line = document.createElement("li");
-    line.textContent = entry;
-    list.append(line);
-  }
-  inspector.replaceChildren(heading, about, list);
+  inspector.replaceChildren(heading, about, document.createElement("ol"));
+  readInspected();
+  frame.append(inspector);
+  inspector.scrollIntoView({ block: "nearest" });
 }

@@ -1,36 +1,43 @@
-import { now, pageNow, rowClocks } from "./clock.js";
+import { momentText, writeAddress } from "./address.js";
+import { now, pageNow, running } from "./clock.js";
 import { showRowAt } from "./rows.js";
 
 // A state's row at any moment of its workout: a range from its start to a minute past its rest's
 // end, steps of 15 seconds, its rest's end, the page's moment, and playing on from where it is.
+// Until it is moved, its knob follows the moment the row's running timers show.
 export function scrubber(item) {
   const from = Number(item.dataset.scrubFrom);
   const to = Number(item.dataset.scrubTo);
+  if (!Number.isFinite(from) || !Number.isFinite(to) || to < from) return;
   const restEnd = item.dataset.restEnd === undefined ? null : Number(item.dataset.restEnd);
   const bar = document.createElement("div");
   bar.className = "scrubber";
-  const range = Object.assign(document.createElement("input"),
-    { type: "range", min: String(from), max: String(to), step: "1", value: String(Math.min(Math.max(now(item), from), to)) });
-  range.setAttribute("aria-label", `Moment shown for ${item.querySelector(".label").textContent}`);
+  const within = (moment) => Math.min(Math.max(moment, from), to);
+  const knob = Object.assign(document.createElement("input"),
+    { type: "range", min: String(from), max: String(to), step: "1", value: String(within(now(item))) });
+  knob.setAttribute("aria-label", `Moment shown for ${item.querySelector(".label").textContent}`);
   const shown = document.createElement("output");
   const button = (label, action) => {
     const control = Object.assign(document.createElement("button"), { type: "button", textContent: label });
     control.addEventListener("click", action);
     return control;
   };
-  const label = (moment) => {
+  const showKnob = (moment) => {
+    knob.value = String(moment);
     const seconds = Math.round(moment - from);
-    const sign = restEnd === null ? "" : ` (${moment <= restEnd ? "rest ends in" : "rest ended"} ${Math.abs(Math.round(restEnd - moment))} s)`;
+    const sign = restEnd === null || !Number.isFinite(restEnd) ? ""
+      : ` (${moment <= restEnd ? "rest ends in" : "rest ended"} ${Math.abs(Math.round(restEnd - moment))} s)`;
     shown.textContent = `${Math.floor(seconds / 60)} min ${seconds % 60} s into the workout${sign}`;
   };
+  let moved = false;
   let pending = null;
   const moveTo = (moment, playing = false) => {
-    const clamped = Math.min(Math.max(moment, from), to);
-    range.value = String(clamped);
-    label(clamped);
-    rowClocks.set(item, { moment: clamped, setAt: performance.now(), playing });
+    const clamped = within(moment);
+    moved = true;
+    showKnob(clamped);
+    writeAddress({ now: momentText(clamped) });
     clearTimeout(pending);
-    pending = setTimeout(() => showRowAt(item, clamped), playing ? 0 : 120);
+    pending = setTimeout(() => showRowAt(item, clamped, playing), playing ? 0 : 120);
   };
   let player = null;
   const play = button("Play", () => {
@@ -38,23 +45,26 @@ export function scrubber(item) {
       clearInterval(player);
       player = null;
       play.textContent = "Play";
-      moveTo(Number(range.value));
+      moveTo(Number(knob.value));
       return;
     }
     play.textContent = "Pause";
-    const started = Number(range.value);
+    const started = Number(knob.value);
     const startedAt = performance.now();
     player = setInterval(() => {
       const moment = started + Math.floor((performance.now() - startedAt) / 1000);
       if (moment >= to) play.click();
-      else if (moment !== Number(range.value)) moveTo(moment, true);
+      else if (moment !== Number(knob.value)) moveTo(moment, true);
     }, 250);
   });
-  range.addEventListener("input", () => moveTo(Number(range.value)));
-  bar.append(range, button("-15 s", () => moveTo(Number(range.value) - 15)),
-    button("+15 s", () => moveTo(Number(range.value) + 15)));
-  if (restEnd !== null) bar.append(button("Rest's end", () => moveTo(restEnd)));
+  knob.addEventListener("input", () => moveTo(Number(knob.value)));
+  bar.append(knob, button("-15 s", () => moveTo(Number(knob.value) - 15)),
+    button("+15 s", () => moveTo(Number(knob.value) + 15)));
+  if (restEnd !== null && Number.isFinite(restEnd)) bar.append(button("Rest's end", () => moveTo(restEnd)));
   bar.append(button("Now", () => moveTo(pageNow())), play, shown);
-  label(Number(range.value));
+  showKnob(within(now(item)));
   item.querySelector(".label").after(bar);
+  setInterval(() => {
+    if (!moved && !player && running(item)) showKnob(within(now(item)));
+  }, 250);
 }

@@ -1,3 +1,4 @@
+import { submitPlainly, writeAddress } from "./address.js";
 import { inspect } from "./inspector.js";
 
 // The workbench of the served gallery: its controls, the anchors of its presentations, and the one
@@ -10,11 +11,6 @@ export function anchorFrames() {
   }
 }
 
-function setField(name, value) {
-  const field = form?.elements.namedItem(name);
-  if (field) field.value = value;
-}
-
 // Selects a presentation: marked, named in the address (state and presentation for a state's
 // row, the anchor for any), and its accessibility shown.
 export function select(frame, scroll) {
@@ -22,17 +18,10 @@ export function select(frame, scroll) {
   frame.classList.add("selected");
   const item = frame.closest(".item");
   const stateRow = !item.closest("#today");
-  const address = new URL(location.href);
-  address.searchParams.delete("state");
-  address.searchParams.delete("presentation");
-  if (stateRow) {
-    address.searchParams.set("state", item.querySelector(".label").textContent);
-    address.searchParams.set("presentation", frame.dataset.presentation);
-  }
-  address.hash = frame.id;
-  history.replaceState(null, "", address);
-  setField("state", address.searchParams.get("state") ?? "");
-  setField("presentation", address.searchParams.get("presentation") ?? "");
+  writeAddress({
+    state: stateRow ? item.querySelector(".label").textContent : "",
+    presentation: stateRow ? frame.dataset.presentation : "",
+  }, frame.id);
   inspect(frame, form);
   if (scroll) frame.scrollIntoView({ block: "center" });
 }
@@ -53,6 +42,7 @@ export function selectFromAddress() {
 // The controls' own manners: a choice shows at once, "Show cuts", and a click on a presentation
 // selects it.
 export function wireControls() {
+  submitPlainly(form);
   // A choice from a list shows at once; typed fields wait for Show.
   for (const field of form.querySelectorAll("select, input[type=checkbox]")) {
     field.addEventListener("change", () => form.requestSubmit());

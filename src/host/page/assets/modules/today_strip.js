@@ -1,3 +1,4 @@
+import { plainAddress } from "./address.js";
 import { hasLaidOut, layout } from "./layout.js";
 
 // The Today widget's entries as a strip: the placeholder, the snapshots, then each timeline
@@ -15,7 +16,7 @@ export function todayStrip(section, chosenID) {
     if (named) {
       const address = new URL(location.href);
       address.hash = chosen.id;
-      history.replaceState(null, "", address);
+      history.replaceState(null, "", plainAddress(address));
     }
   };
   for (const item of items) {
