@@ -3,6 +3,7 @@
 // modules/; a page that stands alone holds them joined into one script (join_script.cmake).
 import { answerTaps } from "./modules/answers.js";
 import { still, tick } from "./modules/clock.js";
+import { pageIndex, varySubject } from "./modules/index.js";
 import { layout } from "./modules/layout.js";
 import { rowPanes, snapshotPane } from "./modules/panes.js";
 import { scrubber } from "./modules/scrubber.js";
@@ -20,6 +21,7 @@ if (form) {
   if (today) snapshotPane(today);
   wireControls();
   selectFromAddress();
+  pageIndex(); varySubject(form);
 }
 
 tick();
