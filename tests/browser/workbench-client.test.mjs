@@ -142,16 +142,16 @@ test("the form and every address the script writes carry only the controls that 
   await Promise.all([page.waitForURL(/accent=pink/), page.selectOption('select[name="accent"]', "pink")]);
   assert.equal(query(page), "?accent=pink");
   await Promise.all([page.waitForURL(/attributes=foreign/), page.selectOption('select[name="attributes"]', "foreign")]);
-  assert.equal(query(page), "?accent=pink&attributes=foreign");
+  assert.equal(query(page), "?attributes=foreign&accent=pink");
   // Back to a list's default is no parameter at all.
   await Promise.all([page.waitForURL((url) => !url.search.includes("attributes")), page.selectOption('select[name="attributes"]', "own")]);
   assert.equal(query(page), "?accent=pink");
   await page.fill('input[name="now"]', String(workoutStart));
   await Promise.all([page.waitForURL(/now=/), page.getByRole("button", { name: "Show" }).click()]);
-  assert.equal(query(page), `?now=${workoutStart}&accent=pink`);
+  assert.equal(query(page), `?accent=pink&now=${workoutStart}`);
   // The Today strip's anchor, too.
   await page.locator("#today .strip").getByRole("button", { name: "Placeholder" }).click();
-  assert.equal(new URL(page.url()).search + new URL(page.url()).hash, `?now=${workoutStart}&accent=pink#today-placeholder`);
+  assert.equal(new URL(page.url()).search + new URL(page.url()).hash, `?accent=pink&now=${workoutStart}#today-placeholder`);
   await page.close();
 });
 

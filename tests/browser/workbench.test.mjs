@@ -62,7 +62,7 @@ after(async () => {
 test("without arguments the examples are shown during their rests, and the preview says when", async () => {
   assert.match(printed, /The example states are shown at .*, during their rests/);
   const page = await open("");
-  assert.match(await page.locator(".subtitle").innerText(), /the states at .*, during their rests/);
+  assert.match(await page.locator(".subtitle").innerText(), /Shown for .*, the middle of the example states' rests/);
   assert.equal(await frame(page, "rest-between-sets.json", "lock-screen").getByRole("button", { name: "Skip rest" }).count(), 1);
   await page.close();
 });

@@ -13,46 +13,130 @@ std::string option(std::string_view value, std::string_view label, const std::op
            escapeHTML(label) + "</option>";
 }
 
-std::string textField(std::string_view label, std::string_view name, const std::optional<std::string>& value,
-                      std::string_view placeholder, std::string_view list = {}) {
-    return "<label>" + escapeHTML(label) + " <input type=\"text\" name=\"" + std::string(name) + "\" value=\"" +
-           escapeHTML(value.value_or("")) + "\" placeholder=\"" + escapeHTML(placeholder) + "\"" +
-           (list.empty() ? "" : " list=\"" + std::string(list) + "\"") + "></label>";
+// The form's fields, each with what the query asked of it that the preview could not take.
+class FormFields {
+public:
+    explicit FormFields(const std::vector<ControlFault>& faults) : faults_(faults) {}
+
+    std::string text(std::string_view label, std::string_view name, const std::optional<std::string>& value,
+                     std::string_view placeholder, std::string_view list = {}) const {
+        const ControlFault* fault = faultOf(name);
+        return opening(fault) + "<label>" + escapeHTML(label) + " <input type=\"text\" id=\"field-" +
+               std::string(name) + "\" name=\"" + std::string(name) + "\" value=\"" +
+               escapeHTML(fault ? fault->value : value.value_or("")) + "\" placeholder=\"" + escapeHTML(placeholder) +
+               "\"" + (list.empty() ? "" : " list=\"" + std::string(list) + "\"") + marks(name, fault) + "></label>" +
+               closing(name, fault);
+    }
+
+    // A choice of `choices`; a value asked for that is none of them is shown as it was asked.
+    std::string select(std::string_view label, std::string_view name, const std::vector<ControlChoice>& choices,
+                       const std::optional<std::string>& chosen) const {
+        const ControlFault* fault = faultOf(name);
+        const std::optional<std::string> shown = fault ? std::optional(fault->value) : chosen;
+        std::string html = opening(fault) + "<label>" + escapeHTML(label) + " <select id=\"field-" + std::string(name) +
+                           "\" name=\"" + std::string(name) + "\"" + marks(name, fault) + ">";
+        for (const ControlChoice& choice : choices) html += option(choice.value, choice.label, shown);
+        if (fault) html += option(fault->value, fault->value, shown);
+        return html + "</select></label>" + closing(name, fault);
+    }
+
+    // Every fault, linked to its field, where the fields are out of sight or hidden.
+    std::string summary() const {
+        if (faults_.empty()) return "";
+        std::string html =
+            "<div class=\"faults\" role=\"alert\"><p>The page cannot show what its address asks:</p><ul>";
+        for (const ControlFault& fault : faults_) {
+            html += "<li><a href=\"#field-" + escapeHTML(fault.field) + "\">" + escapeHTML(fault.field) +
+                    "</a> = " + escapeHTML(fault.value) + ": " + escapeHTML(fault.reason) + "</li>";
+        }
+        return html + "</ul></div>";
+    }
+
+    std::string hidden(std::string_view name, const std::optional<std::string>& value) const {
+        const ControlFault* fault = faultOf(name);
+        return "<input type=\"hidden\" id=\"field-" + std::string(name) + "\" name=\"" + std::string(name) +
+               "\" value=\"" + escapeHTML(fault ? fault->value : value.value_or("")) + "\">";
+    }
+
+private:
+    const ControlFault* faultOf(std::string_view name) const {
+        for (const ControlFault& fault : faults_) {
+            if (fault.field == name) return &fault;
+        }
+        return nullptr;
+    }
+    static std::string opening(const ControlFault* fault) { return fault ? "<span class=\"field invalid\">" : ""; }
+    static std::string marks(std::string_view name, const ControlFault* fault) {
+        return fault ? " aria-invalid=\"true\" aria-describedby=\"fault-" + std::string(name) + "\"" : "";
+    }
+    static std::string closing(std::string_view name, const ControlFault* fault) {
+        return fault ? "<span class=\"field-fault\" id=\"fault-" + std::string(name) + "\">" +
+                           escapeHTML(fault->reason) + "</span></span>"
+                     : "";
+    }
+
+    const std::vector<ControlFault>& faults_;
+};
+
+std::string fieldset(std::string_view legend, const std::string& fields) {
+    return "<fieldset><legend>" + escapeHTML(legend) + "</legend>" + fields + "</fieldset>";
 }
 
 // The controls as one form whose fields are the address's query parameters: showing it makes the
-// address that reproduces the view.
-std::string controlForm(const GalleryControls& control) {
+// address that reproduces the view. They are grouped by what they change: the Live Activity, the
+// Today widget, or both.
+std::string controlForm(const GalleryControls& control, const std::vector<ControlFault>& faults) {
+    const FormFields fields(faults);
     const std::optional<std::string> family =
         control.family
             ? std::optional<std::string>(control.family == platform::WidgetFamily::systemSmall ? "small" : "medium")
             : std::nullopt;
-    return "<form class=\"control\" method=\"get\" action=\"\">" +
-           textField("Now", "now", control.now, "2025-01-31T07:27:30Z or seconds since 2001") +
-           "<label><input type=\"checkbox\" name=\"stale\" value=\"1\"" + (control.stale ? " checked" : "") +
-           "> Stale</label>" +
-           textField("Display language", "displayLocale", control.displayLocale, "the state's own", "languages") +
-           textField("Phone language", "locale", control.locale, "the host's", "languages") +
-           "<datalist id=\"languages\">" + option("en", "English", {}) + option("de", "German", {}) +
-           option("es", "Spanish", {}) + option("fr", "French", {}) +
-           option("en-XA", "Pseudo-language: accented, 40 % longer", {}) +
-           option("en-XL", "Pseudo-language: twice as long", {}) + "</datalist>" +
-           "<label>Accent <select name=\"accent\">" + option("", "the container's", control.accent) +
-           option("green", "green", control.accent) + option("pink", "pink", control.accent) +
-           option("gold", "gold", control.accent) + option("blue", "blue", control.accent) +
-           option("none", "none (no accent file)", control.accent) + "</select></label>" +
-           "<label>Attributes <select name=\"attributes\">" +
-           option("own", "the state's own", std::string(control.foreignAttributes ? "foreign" : "own")) +
-           option("foreign", "another activity's", std::string(control.foreignAttributes ? "foreign" : "own")) +
-           "</select></label>" + "<label>Today rendering <select name=\"mode\">" +
-           option("full", "full colour", std::string(control.accentedWidgets ? "accented" : "full")) +
-           option("accented", "accented (tinted home screen)",
-                  std::string(control.accentedWidgets ? "accented" : "full")) +
-           "</select></label>" + "<label>Today family <select name=\"family\">" + option("", "both", family) +
-           option("small", "small", family) + option("medium", "medium", family) + "</select></label>" +
-           "<input type=\"hidden\" name=\"state\" value=\"" + escapeHTML(control.state.value_or("")) + "\">" +
-           "<input type=\"hidden\" name=\"presentation\" value=\"" + escapeHTML(control.presentation.value_or("")) +
-           "\">" + "<button type=\"submit\">Show</button><a href=\"?\">Reset</a></form>";
+    std::string languages = "<datalist id=\"languages\">";
+    for (const ControlChoice& language : languageChoices()) languages += option(language.value, language.label, {});
+    languages += "</datalist>";
+    const std::string attributes = control.foreignAttributes ? "foreign" : "own";
+    const std::string mode = control.accentedWidgets ? "accented" : "full";
+    const std::optional<std::string> vary =
+        control.vary ? std::optional<std::string>(variedControlName(*control.vary)) : std::nullopt;
+    const std::optional<std::string>& subject = control.today ? control.today : control.state;
+    const std::string liveActivity =
+        "<label><input type=\"checkbox\" id=\"field-stale\" name=\"stale\" value=\"1\"" +
+        std::string(control.stale ? " checked" : "") + "> Stale</label>" +
+        fields.text("Display language", "displayLocale", control.displayLocale, "the state's own", "languages") +
+        fields.select("Attributes", "attributes",
+                      {{"own", "the state's own"}, {"foreign", "attributes of another activity (shows unavailable)"}},
+                      attributes) +
+        fields.select("Accent", "accent",
+                      {{"", "the container's"},
+                       {"green", "green"},
+                       {"pink", "pink"},
+                       {"gold", "gold"},
+                       {"blue", "blue"},
+                       {"none", "none (no accent file)"}},
+                      control.accent);
+    const std::string today =
+        fields.select("Rendering", "mode", {{"full", "full colour"}, {"accented", "accented (tinted home screen)"}},
+                      mode) +
+        fields.select("Family", "family", {{"", "both"}, {"small", "small"}, {"medium", "medium"}}, family);
+    const std::string both = fields.text("Now", "now", control.now, "2025-01-31T07:27:30Z or seconds since 2001") +
+                             fields.text("Phone language", "locale", control.locale, "the host's", "languages") +
+                             fields.select("Side by side", "vary",
+                                           {{"", "no: the whole gallery"},
+                                            {"displayLocale", "each display language"},
+                                            {"locale", "each phone language"},
+                                            {"accent", "each accent"},
+                                            {"stale", "stale and not"},
+                                            {"attributes", "own and foreign attributes"},
+                                            {"family", "each Today family"}},
+                                           vary) +
+                             "<span class=\"vary-subject\">" +
+                             (subject ? "of " + escapeHTML(*subject) : std::string("of the presentation you click")) +
+                             "</span>";
+    return "<form class=\"control\" method=\"get\" action=\"\">" + fields.summary() + languages +
+           fieldset("Live Activity", liveActivity) + fieldset("Today widget", today) + fieldset("Both", both) +
+           fields.hidden("state", control.state) + fields.hidden("presentation", control.presentation) +
+           fields.hidden("today", control.today) +
+           "<span class=\"actions\"><button type=\"submit\">Show</button><a href=\"?\">Reset</a></span></form>";
 }
 
 std::string scrubAttributes(const PreviewItem::Scrub& scrub) {
@@ -120,7 +204,59 @@ std::string itemHTML(const PreviewItem& item) {
     html += picturesHTML(item.pictures);
     if (item.push) html += pushHTML(*item.push);
     for (const PreviewEditor& editor : item.editors) html += editorHTML(editor);
-    return html + "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";
+    html += "<div class=\"answer\" role=\"status\" aria-live=\"polite\" hidden></div></div>";
+    if (!item.variant) return html;
+    return "<div class=\"variant\" id=\"" + escapeHTML(item.variant->anchor) + "\"><h3 class=\"variant-label\">" +
+           escapeHTML(item.variant->label) + "</h3>" + html + "</div>";
+}
+
+// Where a row is anchored in the page: a variant by its value, any other row by its own anchor.
+std::string rowAnchor(const PreviewItem& item) {
+    return item.variant ? item.variant->anchor : item.anchor;
+}
+
+// A navigation of every section and row, each entry linked to its anchor; the page script adds the
+// rows' fit to it once they are laid out.
+std::string indexHTML(const PreviewPage& page) {
+    std::string entries;
+    for (const PreviewSection& section : page.sections) {
+        entries += "<li>" +
+                   (section.anchor.empty() ? "<span class=\"index-section\">" + escapeHTML(section.title) + "</span>"
+                                           : "<a class=\"index-section\" href=\"#" + escapeHTML(section.anchor) +
+                                                 "\">" + escapeHTML(section.title) + "</a>") +
+                   "<ol>";
+        for (const PreviewItem& item : section.items) {
+            const std::string anchor = rowAnchor(item);
+            if (anchor.empty()) continue;
+            const std::string& label = item.variant              ? item.variant->label
+                                       : item.shortLabel.empty() ? item.label
+                                                                 : item.shortLabel;
+            entries += "<li><a href=\"#" + escapeHTML(anchor) + "\" data-row=\"" + escapeHTML(anchor) + "\"" +
+                       (label == item.label ? std::string() : " title=\"" + escapeHTML(item.label) + "\"") + ">" +
+                       escapeHTML(label) + "</a>" +
+                       (item.error ? "<span class=\"index-error\">cannot be shown</span>" : std::string()) + "</li>";
+        }
+        entries += "</ol></li>";
+    }
+    if (entries.empty()) return "";
+    return "<nav class=\"index\" aria-label=\"Index\"><button type=\"button\" class=\"index-toggle\" "
+           "aria-expanded=\"false\" aria-controls=\"index-list\">Index</button><div class=\"index-list\" "
+           "id=\"index-list\">" +
+           (page.galleryAddress
+                ? "<a class=\"index-back\" href=\"" + escapeHTML(*page.galleryAddress) + "\">The whole gallery</a>"
+                : std::string()) +
+           "<ol>" + entries + "</ol></div></nav>";
+}
+
+std::string sectionHTML(const PreviewSection& section) {
+    std::string html = "<section" +
+                       (section.anchor.empty() ? std::string() : " id=\"" + escapeHTML(section.anchor) + "\"") +
+                       "><h2>" + escapeHTML(section.title) + "</h2>";
+    if (!section.note.empty()) html += "<p class=\"note\">" + escapeHTML(section.note) + "</p>";
+    html += picturesHTML(section.pictures);
+    if (section.editor) html += editorHTML(*section.editor);
+    return html + "<div class=\"items" + (section.sideBySide ? " side-by-side" : "") + "\">" +
+           previewItemsHTML(section.items) + "</div></section>";
 }
 
 // The fonts, and the stylesheet inside the page or linked from the server.
@@ -150,18 +286,21 @@ std::string previewPageHTML(const PreviewPage& page) {
                        "<link rel=\"icon\" href=\"data:,\">"
                        "<title>" +
                        escapeHTML(page.title) + "</title>" + stylesHTML(page) + "</head><body><h1>" +
-                       escapeHTML(page.title) + "</h1><p class=\"subtitle\">Shown for " + escapeHTML(page.nowLabel) +
-                       "; timers run on from there.</p>";
-    if (page.control) html += controlForm(*page.control);
-    for (const PreviewSection& section : page.sections) {
-        html += "<section" + (section.anchor.empty() ? std::string() : " id=\"" + escapeHTML(section.anchor) + "\"") +
-                "><h2>" + escapeHTML(section.title) + "</h2>";
-        if (!section.note.empty()) html += "<p class=\"note\">" + escapeHTML(section.note) + "</p>";
-        html += picturesHTML(section.pictures);
-        if (section.editor) html += editorHTML(*section.editor);
-        html += "<div class=\"items\">" + previewItemsHTML(section.items) + "</div></section>";
+                       escapeHTML(page.title) + "</h1><p class=\"subtitle\">" +
+                       (page.faults.empty() ? "Shown for " + escapeHTML(page.nowLabel) + "; timers run on from there."
+                                            : std::string("Nothing is drawn until the controls marked below are put "
+                                                          "right.")) +
+                       "</p>";
+    if (!page.control) {
+        for (const PreviewSection& section : page.sections) html += sectionHTML(section);
+        return html + scriptHTML(page) + "</body></html>\n";
     }
-    return html + scriptHTML(page) + "</body></html>\n";
+    html +=
+        "<p class=\"help\">The cards' buttons answer as the phone's would, over their row; a click on a card "
+        "shows its accessibility, what assistive technology reads in it, under the controls.</p>" +
+        controlForm(*page.control, page.faults) + "<div class=\"workbench-body\">" + indexHTML(page) + "<main>";
+    for (const PreviewSection& section : page.sections) html += sectionHTML(section);
+    return html + "</main></div>" + scriptHTML(page) + "</body></html>\n";
 }
 
 std::string previewItemsHTML(const std::vector<PreviewItem>& items) {

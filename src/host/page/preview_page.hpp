@@ -43,6 +43,13 @@ struct PreviewPush {
     std::optional<std::string> status = {};
 };
 
+// A row that is one of several drawings of a state or entry side by side: where it is anchored and
+// the value it is drawn with.
+struct PreviewVariant {
+    std::string anchor;
+    std::string label;
+};
+
 // One row: what it shows (a state file, a timeline entry's date) and its device frames
 // (device_frames.hpp), or why it shows none.
 struct PreviewItem {
@@ -70,6 +77,7 @@ struct PreviewItem {
     std::vector<PreviewEditor> editors = {};
     std::vector<PictureLink> pictures = {};
     std::optional<PreviewPush> push = {};
+    std::optional<PreviewVariant> variant = {};
 };
 
 struct PreviewSection {
@@ -80,6 +88,8 @@ struct PreviewSection {
     std::string anchor = {};
     std::vector<PictureLink> pictures = {};
     std::optional<PreviewEditor> editor = {};
+    // The rows are variants, shown side by side.
+    bool sideBySide = false;
 };
 
 // How the page carries its stylesheet and script: inside it, for a file that stands alone, or as
@@ -92,8 +102,12 @@ struct PreviewPage {
     // The moment the page shows; its timers run on from it.
     platform::Date now;
     std::string nowLabel;
-    // The served gallery's controls, as its address gave them.
+    // The served gallery's controls, as its address gave them, and the values it could not take,
+    // marked at their fields.
     std::optional<GalleryControls> control;
+    std::vector<ControlFault> faults = {};
+    // On a page of variants, the address of the whole gallery with the same controls.
+    std::optional<std::string> galleryAddress = {};
     FontSource fonts = FontSource::served;
     AssetSource assets = AssetSource::embedded;
     std::vector<PreviewSection> sections;

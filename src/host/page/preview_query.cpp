@@ -11,6 +11,9 @@ namespace tarnwell::host {
 namespace {
 
 constexpr std::array accents{"green", "pink", "gold", "blue", "none"};
+// In the order of VariedControl.
+constexpr std::array<std::string_view, 6> variedNames{"displayLocale", "locale",     "accent",
+                                                      "stale",         "attributes", "family"};
 constexpr std::array presentations{"lock-screen",    "expanded-island", "compact-island",
                                    "minimal-island", "small-widget",    "medium-widget"};
 
@@ -29,6 +32,16 @@ bool isLocaleIdentifier(std::string_view value) {
         return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '@' || c == '=' ||
                c == ';';
     });
+}
+
+// A Today entry's anchor as the gallery names it: a timeline's index is written as it is counted,
+// in at most four digits.
+bool isTodayAnchor(std::string_view value) {
+    if (value == "today-placeholder" || value == "today-snapshot" || value == "today-gallery-snapshot") return true;
+    if (!value.starts_with("today-")) return false;
+    const std::string_view index = value.substr(6);
+    return !index.empty() && index.size() <= 4 && (index.size() == 1 || index.front() != '0') &&
+           std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void appendParameter(std::string& text, std::string_view name, std::string_view value) {
@@ -50,45 +63,99 @@ void appendParameter(std::string& text, std::string_view name, std::string_view 
 
 }  // namespace
 
-platform::Result<GalleryControls, std::string> galleryControls(const QueryParameters& query) {
-    GalleryControls controls;
+AskedControls askedControls(const QueryParameters& query) {
+    AskedControls asked;
+    GalleryControls& controls = asked.controls;
     for (const auto& [name, value] : query) {
         if (value.empty()) continue;
+        const auto refuse = [&](std::string reason) { asked.faults.push_back({name, value, std::move(reason)}); };
         if (name == "now") {
-            platform::Result<std::optional<platform::Date>, std::string> moment = previewNow(value);
-            if (!moment) return std::move(moment).error();
+            if (!parseTimeArgument(value)) {
+                refuse(std::string(notATime));
+                continue;
+            }
             controls.now = value;
         } else if (name == "stale") {
             controls.stale = previewFlag(value);
         } else if (name == "displayLocale" || name == "locale") {
             if (!isLocaleIdentifier(value)) {
-                return name + ": not a locale identifier, such as de, fr_FR or es-419\n";
+                refuse("not a locale identifier, such as de, fr_FR or es-419");
+                continue;
             }
             (name == "locale" ? controls.locale : controls.displayLocale) = value;
         } else if (name == "accent") {
-            if (!oneOf(value, accents)) return "accent: one of green, pink, gold, blue or none\n";
+            if (!oneOf(value, accents)) {
+                refuse("one of green, pink, gold, blue or none");
+                continue;
+            }
             controls.accent = value;
         } else if (name == "attributes") {
-            if (value != "own" && value != "foreign") return "attributes: own or foreign\n";
+            if (value != "own" && value != "foreign") {
+                refuse("own or foreign");
+                continue;
+            }
             controls.foreignAttributes = value == "foreign";
         } else if (name == "mode") {
-            if (value != "full" && value != "accented") return "mode: full or accented\n";
+            if (value != "full" && value != "accented") {
+                refuse("full or accented");
+                continue;
+            }
             controls.accentedWidgets = value == "accented";
         } else if (name == "family") {
-            if (value != "small" && value != "medium") return "family: small or medium\n";
+            if (value != "small" && value != "medium") {
+                refuse("small or medium");
+                continue;
+            }
             controls.family =
                 value == "small" ? platform::WidgetFamily::systemSmall : platform::WidgetFamily::systemMedium;
         } else if (name == "state") {
             controls.state = value;
         } else if (name == "presentation") {
             if (!oneOf(value, presentations)) {
-                return "presentation: one of lock-screen, expanded-island, compact-island, minimal-island, "
-                       "small-widget or medium-widget\n";
+                refuse(
+                    "one of lock-screen, expanded-island, compact-island, minimal-island, small-widget or "
+                    "medium-widget");
+                continue;
             }
             controls.presentation = value;
+        } else if (name == "today") {
+            if (!isTodayAnchor(value)) {
+                refuse("a Today entry: today-placeholder, today-snapshot, today-gallery-snapshot or today-N");
+                continue;
+            }
+            controls.today = value;
+        } else if (name == "vary") {
+            const auto* varied = std::find(variedNames.begin(), variedNames.end(), value);
+            if (varied == variedNames.end()) {
+                refuse("one of displayLocale, locale, accent, stale, attributes or family");
+                continue;
+            }
+            controls.vary = static_cast<VariedControl>(varied - variedNames.begin());
         }
     }
-    return controls;
+    return asked;
+}
+
+platform::Result<GalleryControls, std::string> galleryControls(const QueryParameters& query) {
+    AskedControls asked = askedControls(query);
+    if (!asked.faults.empty()) return asked.faults.front().field + ": " + asked.faults.front().reason + "\n";
+    return std::move(asked.controls);
+}
+
+const std::vector<ControlChoice>& languageChoices() {
+    static const std::vector<ControlChoice> choices{
+        {"en", "English"},
+        {"de", "German"},
+        {"es", "Spanish"},
+        {"fr", "French"},
+        {"en-XA", "Pseudo-language: accented, 40 % longer"},
+        {"en-XL", "Pseudo-language: twice as long"},
+    };
+    return choices;
+}
+
+std::string_view variedControlName(VariedControl control) {
+    return variedNames[static_cast<std::size_t>(control)];
 }
 
 std::string galleryQueryText(const GalleryControls& controls) {
@@ -105,13 +172,15 @@ std::string galleryQueryText(const GalleryControls& controls) {
     }
     if (controls.state) appendParameter(text, "state", *controls.state);
     if (controls.presentation) appendParameter(text, "presentation", *controls.presentation);
+    if (controls.today) appendParameter(text, "today", *controls.today);
+    if (controls.vary) appendParameter(text, "vary", variedControlName(*controls.vary));
     return text;
 }
 
 platform::Result<std::optional<platform::Date>, std::string> previewNow(const std::optional<std::string>& value) {
     if (!value || value->empty()) return std::optional<platform::Date>();
     const std::optional<platform::Date> asked = parseTimeArgument(*value);
-    if (!asked) return "now: not a time: seconds since 2001 or ISO 8601 with a zone, such as 2025-01-31T07:27:30Z\n";
+    if (!asked) return "now: " + std::string(notATime) + "\n";
     return asked;
 }
 

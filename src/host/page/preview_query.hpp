@@ -11,8 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwell::host {
+
+// A control whose values a page can show one state or Today entry with, side by side.
+enum class VariedControl { displayLocale, locale, accent, stale, attributes, family };
 
 struct GalleryControls {
     // "now": the moment shown, as given; none for the clock's (or the preview's fixed moment).
@@ -37,15 +41,51 @@ struct GalleryControls {
     // "state" and "presentation": the selected state file (by name) and presentation.
     std::optional<std::string> state;
     std::optional<std::string> presentation;
+    // "today": a Today entry by its anchor ("today-placeholder", "today-snapshot",
+    // "today-gallery-snapshot", "today-N"), the one that "vary" shows.
+    std::optional<std::string> today;
+    // "vary": the control whose values the chosen state or Today entry is shown with, side by side.
+    std::optional<VariedControl> vary;
 };
 
-// The controls of a query, or the message that tells what is wrong with it. Empty values count as
+// A value of a query that no control takes: the parameter, the value as given and why.
+struct ControlFault {
+    std::string field;
+    std::string value;
+    std::string reason;
+};
+
+// A query's controls as its form shows them: those it can take, and each value it cannot.
+struct AskedControls {
+    GalleryControls controls;
+    std::vector<ControlFault> faults;
+};
+
+AskedControls askedControls(const QueryParameters& query);
+
+// A choice the form offers for a control, and how the page names it.
+struct ControlChoice {
+    std::string_view value;
+    std::string_view label;
+};
+
+// The display languages the form suggests: the bundle's and the two pseudo-languages.
+const std::vector<ControlChoice>& languageChoices();
+
+// "displayLocale", "locale", ...: the parameter that names the control.
+std::string_view variedControlName(VariedControl control);
+
+// The controls of a query, or the message that tells what is wrong with its first fault. Empty values count as
 // absent, as an empty field of the page's form sends them; unknown parameters are left alone.
 platform::Result<GalleryControls, std::string> galleryControls(const QueryParameters& query);
 
 // The controls again as a query string ("now=...&stale=1"), the same for the same view: the key a
 // rendered page is kept under.
 std::string galleryQueryText(const GalleryControls& controls);
+
+// Why a "now" is refused.
+inline constexpr std::string_view notATime =
+    "not a time: seconds since 2001 or ISO 8601 with a zone, such as 2025-01-31T07:27:30Z";
 
 // "now": the moment asked for (seconds since 2001 or ISO 8601 with a zone), none for the clock
 // when the parameter is absent or empty; or the message that tells a malformed one.

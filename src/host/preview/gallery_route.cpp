@@ -5,8 +5,10 @@
 #include "host/page/preview_fonts.hpp"
 #include "host/page/preview_page.hpp"
 #include "host/page/render_options.hpp"
+#include "host/phone/time_argument.hpp"
 #include "host/preview/preview_gallery.hpp"
 #include "host/preview/request_world.hpp"
+#include "host/preview/variant_gallery.hpp"
 
 namespace tarnwell::host {
 
@@ -32,32 +34,82 @@ std::vector<FileStamp> galleryInputStamps(const PreviewSource& source) {
 
 }  // namespace
 
+namespace {
+
+PreviewPage workbenchPage(const GalleryControls& controls) {
+    PreviewPage page;
+    page.title = "Tarnwell widget preview";
+    page.control = controls;
+    page.fonts = FontSource::served;
+    page.assets = AssetSource::served;
+    return page;
+}
+
+// The workbench with its form as it was asked and each value it cannot take marked: 400.
+PreviewResponse faultPage(const PreviewSource& source, const GalleryControls& controls,
+                          std::vector<ControlFault> faults) {
+    PreviewPage page = workbenchPage(controls);
+    page.now = source.fixedNow ? source.environment.now : currentDate();
+    page.faults = std::move(faults);
+    return {400, "text/html; charset=utf-8", previewPageHTML(page)};
+}
+
+// The moment the page shows and where it comes from; the states shown during their rests are the
+// page's moment, and the Today widget then keeps the clock.
+std::string momentLabel(const PreviewSource& source, const GalleryControls& controls, const RequestWorld& world) {
+    const platform::Environment& environment = world.environment;
+    std::string label =
+        world.request.statesMoment
+            ? dateLabel(*world.request.statesMoment, environment.calendar) +
+                  ", the middle of the example states' rests (Now sets another moment), and the Today widget by "
+                  "the clock"
+            : dateLabel(environment.now, environment.calendar) +
+                  (controls.now      ? ", as Now asks"
+                   : source.fixedNow ? ", the moment the preview was started with (--now)"
+                                     : ", the clock's time at this request");
+    return label + (controls.stale ? ", with the states stale" : "");
+}
+
+}  // namespace
+
 PreviewResponse galleryResponse(const PreviewSource& source, const GalleryControls& controls) {
+    return galleryResponse(source, AskedControls{controls, {}});
+}
+
+PreviewResponse galleryResponse(const PreviewSource& source, const AskedControls& asked) {
+    const GalleryControls& controls = asked.controls;
+    std::vector<ControlFault> faults = asked.faults;
+    if (!previewNow(controls.now)) faults.push_back({"now", *controls.now, std::string(notATime)});
+    if (controls.state && !namedStateFile(source, *controls.state)) {
+        faults.push_back({"state", *controls.state, "no state file of this preview is named so"});
+    }
+    if (std::optional<ControlFault> fault = variantFault(controls)) faults.push_back(std::move(*fault));
+    if (!faults.empty()) return faultPage(source, controls, std::move(faults));
     const platform::Result<RequestWorld, PreviewResponse> made = requestWorld(source, controls);
     if (!made) return made.error();
     const RequestWorld& world = *made;
     const platform::Environment& environment = world.environment;
-    PreviewPage page;
-    page.title = "Tarnwell widget preview";
+    PreviewPage page = workbenchPage(controls);
     page.now = environment.now;
-    page.nowLabel =
-        dateLabel(environment.now, environment.calendar) + (controls.stale ? ", with the states stale" : "");
-    if (world.request.statesMoment) {
-        page.nowLabel +=
-            "; the states at " + dateLabel(*world.request.statesMoment, environment.calendar) + ", during their rests";
+    page.nowLabel = momentLabel(source, controls, world);
+    if (controls.vary) {
+        platform::Result<PreviewSection, ControlFault> variants = variantSection(source, controls);
+        if (!variants) return faultPage(source, controls, {std::move(variants).error()});
+        page.sections.push_back(std::move(variants).value());
+        GalleryControls whole = controls;
+        whole.vary.reset();
+        whole.today.reset();
+        page.galleryAddress = "?" + galleryQueryText(whole);
+    } else {
+        page.sections = gallerySections(environment, world.request, servedRenderOptions(environment.now));
     }
-    page.control = controls;
-    page.fonts = FontSource::served;
-    page.assets = AssetSource::served;
-    page.sections = gallerySections(environment, world.request, servedRenderOptions(environment.now));
     return {200, "text/html; charset=utf-8", previewPageHTML(page)};
 }
 
 PreviewResponse cachedGalleryResponse(const PreviewSource& source, GalleryCache& cache, const QueryParameters& query) {
-    const platform::Result<GalleryControls, PreviewResponse> asked = requestControls(query);
-    if (!asked) return asked.error();
-    const GalleryControls& controls = *asked;
-    if (!source.fixedNow && !controls.now) return galleryResponse(source, controls);
+    const AskedControls asked = askedControls(query);
+    const GalleryControls& controls = asked.controls;
+    if (!asked.faults.empty() || (!source.fixedNow && !controls.now)) return galleryResponse(source, asked);
     // Pages show what the rows' messages did: one made before a message is out of date.
     const std::string key = galleryQueryText(controls) + "\n" +
                             (source.pushes ? std::to_string(source.pushes->generation()) : std::string());

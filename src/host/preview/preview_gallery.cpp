@@ -141,6 +141,7 @@ PreviewSection activitySection(const platform::Environment& environment, const p
                                const GalleryRequest& request, const HTMLRenderOptions& options) {
     PreviewSection section;
     section.title = "Live Activity";
+    section.anchor = "live-activity";
     const ActivityShown& shown = request.shown;
     section.note = std::string(shown.foreignAttributes ? "Each state under another activity's attributes"
                                                        : "Each state with attributes made from it") +
@@ -196,17 +197,31 @@ PreviewSection activitySection(const platform::Environment& environment, const p
 std::vector<PreviewSection> gallerySections(const platform::Environment& environment, const GalleryRequest& request,
                                             const HTMLRenderOptions& options) {
     std::vector<PreviewSection> sections;
-    if (!request.stateFiles.empty()) {
-        platform::Environment shownAt = environment;
-        if (request.statesMoment) shownAt.now = *request.statesMoment;
-        HTMLRenderOptions timed = options;
-        timed.now = shownAt.now;
-        sections.push_back(activitySection(shownAt, environment, request, timed));
-    }
+    if (!request.stateFiles.empty()) sections.push_back(activityGallerySection(environment, request, options));
     HTMLRenderOptions widgetOptions = options;
     widgetOptions.renderingMode = request.widgetRendering;
     sections.push_back(todayGallerySection(environment, request, widgetOptions));
     return sections;
+}
+
+PreviewSection activityGallerySection(const platform::Environment& environment, const GalleryRequest& request,
+                                      const HTMLRenderOptions& options) {
+    platform::Environment shownAt = environment;
+    if (request.statesMoment) shownAt.now = *request.statesMoment;
+    HTMLRenderOptions timed = options;
+    timed.now = shownAt.now;
+    return activitySection(shownAt, environment, request, timed);
+}
+
+std::optional<PreviewItem> todayGalleryEntry(const platform::Environment& environment, const GalleryRequest& request,
+                                             const HTMLRenderOptions& options, std::string_view anchor) {
+    HTMLRenderOptions widgetOptions = options;
+    widgetOptions.renderingMode = request.widgetRendering;
+    PreviewSection section = todayGallerySection(environment, request, widgetOptions);
+    for (PreviewItem& item : section.items) {
+        if (item.anchor == anchor) return std::move(item);
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnwell::host

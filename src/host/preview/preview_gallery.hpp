@@ -6,7 +6,9 @@
 #include "host/preview/push_board.hpp"
 #include "platform/environment.hpp"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwell::host {
@@ -39,6 +41,15 @@ struct GalleryRequest {
 // The Today widget's section: the placeholder, the snapshots and the timeline in each family.
 PreviewSection todayGallerySection(const platform::Environment& environment, const GalleryRequest& request,
                                    const HTMLRenderOptions& options);
+
+// The Live Activity's section: each state file's row, at the request's moment for the states.
+PreviewSection activityGallerySection(const platform::Environment& environment, const GalleryRequest& request,
+                                      const HTMLRenderOptions& options);
+
+// The Today widget's entry that its section anchors at `anchor` ("today-snapshot", "today-2"), in
+// the request's rendering; none when the widget has no such entry.
+std::optional<PreviewItem> todayGalleryEntry(const platform::Environment& environment, const GalleryRequest& request,
+                                             const HTMLRenderOptions& options, std::string_view anchor);
 
 // Every presentation the gallery shows: the Today widget's timeline from the container in both
 // families, and the Live Activity of each state file.

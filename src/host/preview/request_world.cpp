@@ -65,6 +65,8 @@ platform::Result<RequestWorld, PreviewResponse> requestWorld(const PreviewSource
     pictured.family.reset();
     pictured.state.reset();
     pictured.presentation.reset();
+    pictured.today.reset();
+    pictured.vary.reset();
     world.request.pictureQuery = galleryQueryText(pictured);
     return world;
 }

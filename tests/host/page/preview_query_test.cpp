@@ -46,6 +46,9 @@ TEST(PreviewQuery, TheAddressCarriesEveryControlAndRefusesWhatNoControlTakes) {
         {{{"state", "rest & more.json"}, {"presentation", "lock-screen"}},
          "state=rest%20%26%20more.json&presentation=lock-screen"},
         {{{"now", "2025-01-31T07:27:30Z"}}, "now=2025-01-31T07%3A27%3A30Z"},
+        {{{"vary", "displayLocale"}, {"state", "rest.json"}}, "state=rest.json&vary=displayLocale"},
+        {{{"today", "today-gallery-snapshot"}, {"vary", "family"}}, "today=today-gallery-snapshot&vary=family"},
+        {{{"today", "today-12"}, {"vary", "locale"}}, "today=today-12&vary=locale"},
     };
     for (const auto& [query, text] : shown) {
         const auto controls = galleryControls(query);
@@ -62,6 +65,12 @@ TEST(PreviewQuery, TheAddressCarriesEveryControlAndRefusesWhatNoControlTakes) {
         {{{"family", "large"}}, "family: small or medium"},
         {{{"mode", "tinted"}}, "mode: full or accented"},
         {{{"presentation", "../lock-screen"}}, "presentation: one of"},
+        {{{"vary", "colour"}}, "vary: one of displayLocale, locale, accent, stale, attributes or family"},
+        {{{"vary", "DisplayLocale"}}, "vary: one of"},
+        {{{"today", "today-01"}}, "today: a Today entry"},
+        {{{"today", "today-12345"}}, "today: a Today entry"},
+        {{{"today", "today-"}}, "today: a Today entry"},
+        {{{"today", "snapshot"}}, "today: a Today entry"},
     };
     for (const auto& [query, message] : refused) {
         const auto controls = galleryControls(query);

@@ -3,6 +3,7 @@
 // modules/; a page that stands alone holds them joined into one script (join_script.cmake).
 import { answerTaps } from "./modules/answers.js";
 import { still, tick } from "./modules/clock.js";
+import { pageIndex, varySubject } from "./modules/index.js";
 import { layout } from "./modules/layout.js";
 import { rowPanes, snapshotPane } from "./modules/panes.js";
 import { downloadShown } from "./modules/rows.js";
@@ -22,6 +23,7 @@ if (form) {
   downloadShown();
   wireControls();
   selectFromAddress();
+  pageIndex(); varySubject(form);
 }
 
 tick();
