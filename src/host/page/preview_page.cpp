@@ -296,8 +296,8 @@ std::string previewPageHTML(const PreviewPage& page) {
         return html + scriptHTML(page) + "</body></html>\n";
     }
     html +=
-        "<p class=\"help\">The cards' buttons answer as the phone's would, over their row; a click on a card "
-        "shows its accessibility, what assistive technology reads in it, under the controls.</p>" +
+        "<p class=\"help\">The cards' buttons answer as the phone's would, under the card; a click on a card "
+        "shows its accessibility, what assistive technology reads in it, under that card.</p>" +
         controlForm(*page.control, page.faults) + "<div class=\"workbench-body\">" + indexHTML(page) + "<main>";
     for (const PreviewSection& section : page.sections) html += sectionHTML(section);
     return html + "</main></div>" + scriptHTML(page) + "</body></html>\n";

@@ -31,7 +31,8 @@ export function selectFromAddress() {
   let frame = address.hash ? document.getElementById(decodeURIComponent(address.hash.slice(1))) : null;
   const state = address.searchParams.get("state");
   const presentation = address.searchParams.get("presentation");
-  if (!frame && state) {
+  // On a page of variants the state names what is shown side by side, not a presentation chosen.
+  if (!frame && state && !address.searchParams.has("vary")) {
     const item = [...document.querySelectorAll(".item")].find((row) => row.querySelector(".label")?.textContent === state);
     frame = item?.querySelector(`.frame[data-presentation="${CSS.escape(presentation ?? "lock-screen")}"]`) ??
       item?.querySelector(".frame");
