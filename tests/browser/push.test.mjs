@@ -7,13 +7,13 @@
 
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
+import { startPreview } from "./preview-session.mjs";
 
 const require = createRequire(path.join(process.env.BROWSER_MODULES ?? ".", "package.json"));
 const { chromium } = require("playwright-core");
@@ -46,22 +46,11 @@ function message(timestamp, exercise) {
   return JSON.stringify({ aps: { timestamp, event: "update", "content-state": restingState(exercise) } });
 }
 
-function startPreview(stateFile) {
-  preview = spawn(host, ["--time-zone", "UTC", "preview", "--port", "0", stateFile], { stdio: ["ignore", "pipe", "inherit"] });
+async function startPushPreview(stateFile) {
+  const started = await startPreview(host, ["--time-zone", "UTC", "preview", "--port", "0", stateFile]);
+  preview = started.preview;
   previewExit = new Promise((resolve) => preview.on("exit", (code, signal) => resolve({ code, signal })));
-  return new Promise((resolve, reject) => {
-    let printed = "";
-    const timer = setTimeout(() => reject(new Error(`the preview printed no address: ${printed}`)), 20000);
-    preview.stdout.on("data", (chunk) => {
-      printed += chunk;
-      const found = printed.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (found) {
-        clearTimeout(timer);
-        resolve(found[0]);
-      }
-    });
-    preview.on("exit", () => reject(new Error(`the preview ended: ${printed}`)));
-  });
+  return started.address;
 }
 
 // Another site on this machine whose page posts a message to the preview.
@@ -86,7 +75,7 @@ before(async () => {
   fs.mkdirSync(artifacts, { recursive: true });
   const stateFile = path.join(folder, "resting.json");
   fs.writeFileSync(stateFile, JSON.stringify(restingState("Bench press")));
-  address = await startPreview(stateFile);
+  address = await startPushPreview(stateFile);
   otherSite = await startOtherSite();
   context = await chromium.launchPersistentContext(path.join(folder, "chromium-profile"), {
     executablePath: "/usr/bin/chromium",
