@@ -66,7 +66,9 @@ void appendParameter(std::string& text, std::string_view name, std::string_view 
 AskedControls askedControls(const QueryParameters& query) {
     AskedControls asked;
     GalleryControls& controls = asked.controls;
-    for (const auto& [name, value] : query) {
+    for (const auto& parameter : query) {
+        const std::string& name = parameter.first;
+        const std::string& value = parameter.second;
         if (value.empty()) continue;
         const auto refuse = [&](std::string reason) { asked.faults.push_back({name, value, std::move(reason)}); };
         if (name == "now") {
