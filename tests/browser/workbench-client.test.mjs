@@ -223,7 +223,7 @@ test("Download PNG draws the row's moment, and its edit once it has one", async 
 test("a timer is read as a screen reader speaks it", async () => {
   const page = await open();
   const spoken = await page.evaluate(async () => {
-    const { spokenDuration } = await import("/modules/inspector.js");
+    const { spokenDuration } = await import("/modules/accessibility.js");
     return [0, 1, 39, 60, 65, 3601, 7380, 7385].map(spokenDuration);
   });
   assert.deepEqual(spoken, ["0 seconds", "1 second", "39 seconds", "1 minute", "1 minute, 5 seconds",
@@ -231,7 +231,7 @@ test("a timer is read as a screen reader speaks it", async () => {
   // 38.5 seconds before the rest's end, shown rounded up; 20:52 into the workout.
   await redrawn(page, () => row(page).locator(".scrubber input[type=range]").fill(String(workoutStart + 1252)));
   await frame(page, "lock-screen").locator("> .caption").click();
-  const read = await page.locator(".inspector li").allInnerTexts();
+  const read = await page.locator(".accessibility-pane li").allInnerTexts();
   assert.ok(read.includes("Rest remaining, 39 seconds"), read.join(" | "));
   assert.ok(read.includes("Workout elapsed, 20 minutes, 52 seconds"), read.join(" | "));
   assert.ok(read.includes("Skip rest (button)"), read.join(" | "));
@@ -244,7 +244,7 @@ test("the accessibility pane opens under the presentation clicked, in view", asy
     const caption = frame(page, "expanded-island").locator("> .caption");
     await caption.scrollIntoViewIfNeeded();
     await caption.click();
-    const pane = page.locator(".inspector");
+    const pane = page.locator(".accessibility-pane");
     assert.equal(await pane.evaluate((element) => element.closest(".frame")?.id), `${stateName}--expanded-island`);
     const [device, box] = [await frame(page, "expanded-island").locator(".device").boundingBox(), await pane.boundingBox()];
     assert.ok(box.y >= device.y + device.height && box.y - (device.y + device.height) < 60, `${width} px: under the card`);

@@ -136,7 +136,7 @@ test("vary=displayLocale shows the state once per language, side by side at 1200
     assert.doesNotMatch(await lock("en").innerText(), /Überspringen/);
     const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
     assert.ok(scroll <= client, `${scroll} px of page in a ${client} px window`);
-    // The state names what is varied, not a presentation chosen: nothing is selected or inspected,
+    // The state names what is varied, not a presentation chosen: nothing is selected, nor its accessibility shown,
     // and the page opens at its top.
     assert.equal(await page.locator(".frame.selected").count(), 0);
     assert.equal(await page.evaluate(() => window.scrollY), 0);

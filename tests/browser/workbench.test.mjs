@@ -190,7 +190,7 @@ test("a copied address opened in a new page shows the same view", async () => {
   assert.match(copied, /state=german\.json/);
   assert.match(copied, /presentation=expanded-island/);
   // Timers are read with the time they show, which runs on from when each page opened.
-  const read = async (shown) => (await shown.locator(".inspector li").allInnerTexts()).map((entry) => entry.replace(/, \d+ (hour|minute|second).*$/, ", TIME"));
+  const read = async (shown) => (await shown.locator(".accessibility-pane li").allInnerTexts()).map((entry) => entry.replace(/, \d+ (hour|minute|second).*$/, ", TIME"));
   const order = await read(page);
   const again = await open(copied.slice(address.length));
   assert.equal(await again.locator(".frame.selected").getAttribute("id"), "german.json--expanded-island");
@@ -204,7 +204,7 @@ test("a copied address opened in a new page shows the same view", async () => {
 
 test("the selected presentation's accessibility reads in order, and a tap shows its payload", async () => {
   const page = await open("?state=rest-between-sets.json&presentation=lock-screen");
-  const order = await page.locator(".inspector li").allInnerTexts();
+  const order = await page.locator(".accessibility-pane li").allInnerTexts();
   const timer = order.findIndex((entry) => entry.startsWith("Rest remaining"));
   const skip = order.findIndex((entry) => entry.startsWith("Skip rest"));
   assert.ok(timer >= 0 && skip > timer, order.join(" | "));

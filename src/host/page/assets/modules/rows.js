@@ -52,7 +52,7 @@ export async function showRowAt(item, moment, playing = false) {
 // on from there), the selection kept.
 export function replaceFrames(item, parts, clock) {
   const selected = item.querySelector(".frame.selected")?.dataset.presentation;
-  // The answer's bubble stays with the row; the inspector goes with its presentation.
+  // The answer's bubble stays with the row; the accessibility pane goes with its presentation.
   const answer = item.querySelector(".answer");
   if (answer && answer.parentElement !== item) {
     answer.hidden = true;

@@ -1,5 +1,5 @@
 import { submitPlainly, writeAddress } from "./address.js";
-import { inspect } from "./inspector.js";
+import { showAccessibility } from "./accessibility.js";
 
 // The workbench of the served gallery: its controls, the anchors of its presentations, and the one
 // selected, named in the address.
@@ -22,7 +22,7 @@ export function select(frame, scroll) {
     state: stateRow ? item.querySelector(".label").textContent : "",
     presentation: stateRow ? frame.dataset.presentation : "",
   }, frame.id);
-  inspect(frame, form);
+  showAccessibility(frame, form);
   if (scroll) frame.scrollIntoView({ block: "center" });
 }
 

@@ -41,35 +41,35 @@ function readingOrder(root) {
   return entries;
 }
 
-let inspector = null;
-let inspected = null;
+let pane = null;
+let shownFrame = null;
 
-function readInspected() {
-  const list = inspector.querySelector("ol");
-  const entries = readingOrder(inspected.querySelector(".device") ?? inspected);
+function readShownFrame() {
+  const list = pane.querySelector("ol");
+  const entries = readingOrder(shownFrame.querySelector(".device") ?? shownFrame);
   if (list.children.length === entries.length &&
       entries.every((entry, index) => list.children[index].textContent === entry)) return;
   list.replaceChildren(...entries.map((entry) => Object.assign(document.createElement("li"), { textContent: entry })));
 }
 
 // The pane opens under the presentation it reads, and reads its timers again as they run.
-export function inspect(frame, form) {
+export function showAccessibility(frame, form) {
   if (!form) return;
-  if (!inspector) {
-    inspector = document.createElement("aside");
-    inspector.className = "inspector";
-    inspector.setAttribute("aria-label", "Accessibility of the selected presentation");
-    setInterval(() => { if (inspected?.isConnected) readInspected(); }, 1000);
+  if (!pane) {
+    pane = document.createElement("aside");
+    pane.className = "accessibility-pane";
+    pane.setAttribute("aria-label", "Accessibility of the selected presentation");
+    setInterval(() => { if (shownFrame?.isConnected) readShownFrame(); }, 1000);
   }
-  inspected = frame;
+  shownFrame = frame;
   const heading = document.createElement("h2");
   heading.textContent = "Accessibility, in reading order";
   const about = document.createElement("p");
   about.className = "note";
   const item = frame.closest(".item");
   about.textContent = `${item.querySelector(".label")?.textContent ?? ""}: ${frame.querySelector(".caption")?.textContent ?? ""}`;
-  inspector.replaceChildren(heading, about, document.createElement("ol"));
-  readInspected();
-  frame.append(inspector);
-  inspector.scrollIntoView({ block: "nearest" });
+  pane.replaceChildren(heading, about, document.createElement("ol"));
+  readShownFrame();
+  frame.append(pane);
+  pane.scrollIntoView({ block: "nearest" });
 }
