@@ -99,6 +99,8 @@ std::string controlForm(const GalleryControls& control, const std::vector<Contro
     const std::optional<std::string> vary =
         control.vary ? std::optional<std::string>(variedControlName(*control.vary)) : std::nullopt;
     const std::optional<std::string>& subject = control.today ? control.today : control.state;
+    std::vector<ControlChoice> accentOptions{{"", "the container's"}};
+    accentOptions.insert(accentOptions.end(), accentChoices().begin(), accentChoices().end());
     const std::string liveActivity =
         "<label><input type=\"checkbox\" id=\"field-stale\" name=\"stale\" value=\"1\"" +
         std::string(control.stale ? " checked" : "") + "> Stale</label>" +
@@ -106,14 +108,7 @@ std::string controlForm(const GalleryControls& control, const std::vector<Contro
         fields.select("Attributes", "attributes",
                       {{"own", "the state's own"}, {"foreign", "attributes of another activity (shows unavailable)"}},
                       attributes) +
-        fields.select("Accent", "accent",
-                      {{"", "the container's"},
-                       {"green", "green"},
-                       {"pink", "pink"},
-                       {"gold", "gold"},
-                       {"blue", "blue"},
-                       {"none", "none (no accent file)"}},
-                      control.accent);
+        fields.select("Accent", "accent", accentOptions, control.accent);
     const std::string today =
         fields.select("Rendering", "mode", {{"full", "full colour"}, {"accented", "accented (tinted home screen)"}},
                       mode) +

@@ -10,7 +10,6 @@ namespace tarnwell::host {
 
 namespace {
 
-constexpr std::array accents{"green", "pink", "gold", "blue", "none"};
 // In the order of VariedControl.
 constexpr std::array<std::string_view, 6> variedNames{"displayLocale", "locale",     "accent",
                                                       "stale",         "attributes", "family"};
@@ -86,7 +85,8 @@ AskedControls askedControls(const QueryParameters& query) {
             }
             (name == "locale" ? controls.locale : controls.displayLocale) = value;
         } else if (name == "accent") {
-            if (!oneOf(value, accents)) {
+            if (std::ranges::none_of(accentChoices(),
+                                     [&](const ControlChoice& accent) { return accent.value == value; })) {
                 refuse("one of green, pink, gold, blue or none");
                 continue;
             }
@@ -152,6 +152,13 @@ const std::vector<ControlChoice>& languageChoices() {
         {"fr", "French"},
         {"en-XA", "Pseudo-language: accented, 40 % longer"},
         {"en-XL", "Pseudo-language: twice as long"},
+    };
+    return choices;
+}
+
+const std::vector<ControlChoice>& accentChoices() {
+    static const std::vector<ControlChoice> choices{
+        {"green", "green"}, {"pink", "pink"}, {"gold", "gold"}, {"blue", "blue"}, {"none", "none (no accent file)"},
     };
     return choices;
 }

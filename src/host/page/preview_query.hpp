@@ -72,6 +72,10 @@ struct ControlChoice {
 // The display languages the form suggests: the bundle's and the two pseudo-languages.
 const std::vector<ControlChoice>& languageChoices();
 
+// The accents the page can show in place of the container's: the four colours, and "none" for no
+// accent file.
+const std::vector<ControlChoice>& accentChoices();
+
 // "displayLocale", "locale", ...: the parameter that names the control.
 std::string_view variedControlName(VariedControl control);
 

@@ -75,8 +75,7 @@ PreviewServer::PreviewServer(PreviewSource source) : server_(std::make_unique<Se
          [&shown](const RouteRequest& request) {
              platform::Environment environment = shown.environment;
              if (!shown.fixedNow) environment.now = currentDate();
-             return PreviewResponse{200, "application/json",
-                                    intentAnswerJSON(performIntent(request.body, environment))};
+             return jsonResponse(intentAnswerJSON(performIntent(request.body, environment)));
          }},
         {Method::post, "/render",
          [&shown](const RouteRequest& request) { return editedStateResponse(shown, request.query, request.body); }},

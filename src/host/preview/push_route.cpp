@@ -27,7 +27,7 @@ PreviewResponse pushResponse(const PreviewSource& source, PushBoard& board, cons
         .key("message")
         .string(receipt.entry.outcome)
         .endObject();
-    return {200, "application/json", writer.text()};
+    return jsonResponse(writer.text());
 }
 
 }  // namespace tarnwell::host

@@ -78,12 +78,13 @@ std::vector<Variant> variantsOf(VariedControl control) {
         }
         return languages;
     }
-    case VariedControl::accent:
-        return {{"green", "green"},
-                {"pink", "pink"},
-                {"gold", "gold"},
-                {"blue", "blue"},
-                {"none", "none (no accent file)"}};
+    case VariedControl::accent: {
+        std::vector<Variant> accents;
+        for (const ControlChoice& accent : accentChoices()) {
+            accents.push_back({std::string(accent.value), std::string(accent.label)});
+        }
+        return accents;
+    }
     case VariedControl::stale:
         return {{"off", "fresh"}, {"on", "stale"}};
     case VariedControl::attributes:

@@ -19,10 +19,6 @@ namespace tarnwell::host {
 
 namespace {
 
-PreviewResponse jsonResponse(const std::string& body) {
-    return {200, "application/json", body};
-}
-
 PreviewResponse undecoded(std::string_view document, const platform::DecodeError& error) {
     platform::json::Writer writer;
     writer.beginObject()

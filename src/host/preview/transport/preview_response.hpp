@@ -20,6 +20,11 @@ inline PreviewResponse plainTextResponse(int status, std::string text) {
     return {status, "text/plain; charset=utf-8", std::move(text)};
 }
 
+// A JSON answer.
+inline PreviewResponse jsonResponse(std::string json) {
+    return {200, "application/json", std::move(json)};
+}
+
 // A request's query parameters, decoded; a name may come more than once.
 using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 
