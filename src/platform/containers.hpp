@@ -41,13 +41,24 @@ public:
     Containers withFile(std::string_view groupIdentifier, std::string_view relative,
                         std::optional<std::string> contents) const;
 
+    // The same containers with the file at `relative` inside group G's container read from the disk
+    // at most once, by the first `readFile` that asks for it: every later read, through any copy of
+    // these containers, gives what that read found. A request that never reads it costs nothing.
+    Containers withFileReadOnce(std::string_view groupIdentifier, std::string_view relative) const;
+
     const std::optional<std::filesystem::path>& root() const { return root_; }
 
 private:
+    struct ShownFile;
+    std::optional<std::string> readFromDisk(std::string_view groupIdentifier, std::string_view relative,
+                                            std::size_t limit) const;
+    Containers withShownFile(std::string_view groupIdentifier, std::string_view relative,
+                             std::shared_ptr<ShownFile> file) const;
+
     std::optional<std::filesystem::path> root_;
-    // Files shown in place of the disk's, by group and path inside its container; shared by the
-    // copies of an environment, never changed once made.
-    using ShownFiles = std::map<std::pair<std::string, std::string>, std::optional<std::string>, std::less<>>;
+    // Files shown in place of the disk's, by group and path inside its container; the map is shared
+    // by the copies of an environment and never changed once made.
+    using ShownFiles = std::map<std::pair<std::string, std::string>, std::shared_ptr<ShownFile>, std::less<>>;
     std::shared_ptr<const ShownFiles> shown_;
 };
 

@@ -82,5 +82,25 @@ TEST(Containers, AFileShownInPlaceOfTheDisksIsReadInsteadOfItAndNothingElseChang
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "root" / "group.app" / "Shared" / "New.txt"));
 }
 
+TEST(Containers, AFileReadOnceIsReadAtItsFirstReadAndKeptForEveryCopy) {
+    testing::TemporaryFolder folder;
+    folder.write("root/group.app/Shared/A.txt", "before");
+    const Containers once = Containers(folder.path() / "root").withFileReadOnce("group.app", "Shared/A.txt");
+    // Nothing is read until a view asks: what the disk holds then is what every read gives.
+    folder.write("root/group.app/Shared/A.txt", "first");
+    const Containers copy = once;
+    EXPECT_EQ(copy.readFile("group.app", "Shared/A.txt"), "first");
+    folder.write("root/group.app/Shared/A.txt", "second");
+    EXPECT_EQ(once.readFile("group.app", "Shared/A.txt"), "first");
+    EXPECT_EQ(once.readFile("group.app", "Shared/A.txt", 4), std::nullopt);
+    // Other files, and containers made before, read the disk as it is.
+    EXPECT_EQ(Containers(folder.path() / "root").readFile("group.app", "Shared/A.txt"), "second");
+    // A file missing at the first read stays missing.
+    const Containers missing = Containers(folder.path() / "root").withFileReadOnce("group.app", "Shared/B.txt");
+    EXPECT_EQ(missing.readFile("group.app", "Shared/B.txt"), std::nullopt);
+    folder.write("root/group.app/Shared/B.txt", "late");
+    EXPECT_EQ(missing.readFile("group.app", "Shared/B.txt"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarnwell::platform

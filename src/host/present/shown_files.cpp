@@ -21,8 +21,7 @@ platform::Environment withSharedFilesReadOnce(platform::Environment environment)
     const std::optional<std::string> group = appGroupIdentifier(environment);
     if (!group) return environment;
     for (const std::string_view file : {snapshotPathInContainer, accentPathInContainer}) {
-        environment.containers =
-            environment.containers.withFile(*group, file, environment.containers.readFile(*group, file));
+        environment.containers = environment.containers.withFileReadOnce(*group, file);
     }
     return environment;
 }

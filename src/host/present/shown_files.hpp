@@ -19,9 +19,10 @@ struct ShownFiles {
 // container lookup: nothing is written, and the user's container is only read.
 platform::Environment withShownFiles(platform::Environment environment, const ShownFiles& files);
 
-// The environment in which the container's snapshot and accent files are read once, now, and every
-// view built in it sees what that read found: a page drawn while the application rewrites them shows
-// one version throughout.
+// The environment in which the container's snapshot and accent files are read once, when a view
+// first asks for them, and every view built in it sees what that read found: a page drawn while the
+// application rewrites them shows one version throughout, and a request that draws no Today widget
+// never reads the snapshot.
 platform::Environment withSharedFilesReadOnce(platform::Environment environment);
 
 }  // namespace tarnwell::host
