@@ -66,8 +66,11 @@ export function fitPane(item) {
   }
   const counts = {};
   for (const text of texts) counts[text.dataset.fit] = (counts[text.dataset.fit] ?? 0) + 1;
+  // The counts, and whether any text is cut, for whoever lists the rows (the page's index).
+  pane.dataset.counts = Object.entries(counts).map(([outcome, count]) => `${count} ${outcome}`).join(", ");
+  pane.dataset.cut = String(Boolean(counts.truncated || counts.clipped));
   const summary = document.createElement("summary");
-  summary.textContent = `Fit: ${Object.entries(counts).map(([outcome, count]) => `${count} ${outcome}`).join(", ")}`;
+  summary.textContent = `Fit: ${pane.dataset.counts}`;
   const list = document.createElement("ul");
   for (const text of texts) {
     const frame = text.closest(".frame");

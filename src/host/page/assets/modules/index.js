@@ -38,9 +38,9 @@ function indexFitCounts(index) {
   for (const link of index.querySelectorAll("a[data-row]")) {
     const target = document.getElementById(link.dataset.row);
     const row = target?.matches(".item") ? target : target?.querySelector(".item");
-    const summary = row?.querySelector(":scope > .fit-pane > summary")?.textContent;
+    const pane = row?.querySelector(":scope > .fit-pane");
     let counts = link.parentElement.querySelector(".index-fit");
-    if (!summary) {
+    if (!pane) {
       counts?.remove();
       continue;
     }
@@ -48,8 +48,8 @@ function indexFitCounts(index) {
       counts = Object.assign(document.createElement("span"), { className: "index-fit" });
       link.after(counts);
     }
-    counts.textContent = summary.replace(/^Fit: /, "");
-    counts.dataset.cut = String(/truncated|clipped/.test(counts.textContent));
+    counts.textContent = pane.dataset.counts;
+    counts.dataset.cut = pane.dataset.cut;
   }
 }
 
