@@ -9,6 +9,7 @@
 #include "activity/workout_activity_widget.hpp"
 #include "container/shared_container.hpp"
 #include "host/cli/command_line.hpp"
+#include "host/io/temporary_folder.hpp"
 #include "host/present/activity_json.hpp"
 #include "host/present/present.hpp"
 #include "links/workout_activity_address.hpp"
@@ -63,9 +64,11 @@ void decodeAttributes(benchmark::State& state) {
 }
 
 // The built bundle with a container of the group it names, holding an accent, at the moment the
-// example states describe.
+// example states describe, in a folder of its own: two benchmark runs on one machine (a ctest's
+// smoke run beside bench/ratios) removed each other's fixed folder, and the reads then failed fast.
 struct ActivityFolders {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "tarnwell-bench-activity";
+    host::TemporaryFolder folder;
+    std::filesystem::path root = folder.path();
     platform::Environment environment;
 
     ActivityFolders() {
@@ -77,10 +80,6 @@ struct ActivityFolders {
         const std::filesystem::path shared = root / *group / "TarnwellNative";
         std::filesystem::create_directories(shared);
         std::ofstream(shared / "Accent.txt") << "gold";
-    }
-    ~ActivityFolders() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 };
 
@@ -215,11 +214,11 @@ void parseActivityViews(benchmark::State& state) {
 // A container whose snapshot plans `days` days from 5 January 2026, with an extension bundle that
 // names its group.
 struct PlanFolders {
-    std::filesystem::path root;
+    host::TemporaryFolder folder;
+    std::filesystem::path root = folder.path();
     platform::Environment environment;
 
     explicit PlanFolders(std::int64_t days) {
-        root = std::filesystem::temp_directory_path() / ("tarnwell-bench-" + std::to_string(days));
         const std::filesystem::path shared = root / "containers/group.com.tarnwell.app/TarnwellNative";
         std::filesystem::create_directories(shared);
         std::filesystem::create_directories(root / "bundle");
@@ -239,14 +238,14 @@ struct PlanFolders {
         environment.mainBundlePath = root / "bundle";
         environment.containers = platform::Containers(root / "containers");
     }
-    ~PlanFolders() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
 };
 
 void todayTimeline(benchmark::State& state) {
     const PlanFolders folders(state.range(0));
+    // A plan that cannot be read gives a short placeholder timeline, which would time nothing.
+    const auto days = static_cast<std::size_t>(state.range(0));
+    if (TodayProvider().timeline(folders.environment).entries.size() < days)
+        state.SkipWithError("the plan is not read");
     for (auto _ : state) benchmark::DoNotOptimize(TodayProvider().timeline(folders.environment).entries.size());
     state.SetComplexityN(state.range(0));
 }
