@@ -2,6 +2,7 @@
 
 #include "platform/date.hpp"
 #include "platform/url.hpp"
+#include "today/shared_day.hpp"
 #include "today/today_snapshot.hpp"
 
 #include <optional>
@@ -13,7 +14,7 @@ struct TodayEntry {
     // From when the host shows the entry.
     platform::Date date;
     // None: the card shows its signed-out content.
-    std::optional<TodayWidgetSnapshot::Day> day;
+    SharedDay day;
     // The snapshot's link, copied into every entry.
     std::optional<platform::URL> openURL;
 
