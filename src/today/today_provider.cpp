@@ -34,13 +34,13 @@ public:
     }
 
     // The day shared with the index's snapshot, which it keeps alive.
-    SharedDay matching(platform::Date date) const {
+    SharedOptional<Day> matching(platform::Date date) const {
         const std::optional<std::int64_t> number = calendar_.dayNumber(date);
         if (!number) return std::nullopt;
         const auto found = std::lower_bound(firsts_.begin(), firsts_.end(), *number,
                                             [](const auto& entry, std::int64_t key) { return entry.first < key; });
         if (found == firsts_.end() || found->first != *number) return std::nullopt;
-        return SharedDay(snapshot_, snapshot_->days[found->second]);
+        return SharedOptional<Day>(snapshot_, snapshot_->days[found->second]);
     }
 
 private:
@@ -108,7 +108,9 @@ platform::Timeline<TodayEntry> TodayProvider::timeline(const platform::Environme
     const TodayWidgetSnapshot& snapshot = *shared;
     const platform::Calendar& calendar = environment.calendar;
     const DayIndex index(shared, calendar);
-    auto entryAt = [&](platform::Date date) { return TodayEntry{date, index.matching(date), snapshot.openURL}; };
+    const SharedOptional<platform::URL> link =
+        snapshot.openURL ? SharedOptional<platform::URL>(shared, *snapshot.openURL) : std::nullopt;
+    auto entryAt = [&](platform::Date date) { return TodayEntry{date, index.matching(date), link}; };
 
     platform::Timeline<TodayEntry> timeline;
     timeline.policy = platform::TimelineReloadPolicy::never;
