@@ -2,6 +2,7 @@
 
 #include "platform/date.hpp"
 #include "platform/url.hpp"
+#include "today/shared_optional.hpp"
 #include "today/today_snapshot.hpp"
 
 #include <optional>
@@ -13,9 +14,9 @@ struct TodayEntry {
     // From when the host shows the entry.
     platform::Date date;
     // None: the card shows its signed-out content.
-    std::optional<TodayWidgetSnapshot::Day> day;
-    // The snapshot's link, copied into every entry.
-    std::optional<platform::URL> openURL;
+    SharedOptional<TodayWidgetSnapshot::Day> day;
+    // The snapshot's link, the same in every entry.
+    SharedOptional<platform::URL> openURL;
 
     friend bool operator==(const TodayEntry&, const TodayEntry&) = default;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,27 +21,30 @@ using Day = TodayWidgetSnapshot::Day;
 // walking the whole file again.
 class DayIndex {
 public:
-    DayIndex(const TodayWidgetSnapshot& snapshot, const platform::Calendar& calendar)
-        : snapshot_(snapshot), calendar_(calendar) {
-        for (std::size_t index = 0; index < snapshot.days.size(); ++index) {
-            if (const auto number = calendar.dayNumber(snapshot.days[index].date)) firsts_.emplace_back(*number, index);
+    DayIndex(std::shared_ptr<const TodayWidgetSnapshot> snapshot, const platform::Calendar& calendar)
+        : snapshot_(std::move(snapshot)), calendar_(calendar) {
+        const std::vector<Day>& days = snapshot_->days;
+        firsts_.reserve(days.size());
+        for (std::size_t index = 0; index < days.size(); ++index) {
+            if (const auto number = calendar.dayNumber(days[index].date)) firsts_.emplace_back(*number, index);
         }
         // A stable sort keeps file order among the days of one calendar day: the first one wins.
         std::stable_sort(firsts_.begin(), firsts_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
     }
 
-    std::optional<Day> matching(platform::Date date) const {
+    // The day shared with the index's snapshot, which it keeps alive.
+    SharedOptional<Day> matching(platform::Date date) const {
         const std::optional<std::int64_t> number = calendar_.dayNumber(date);
         if (!number) return std::nullopt;
         const auto found = std::lower_bound(firsts_.begin(), firsts_.end(), *number,
                                             [](const auto& entry, std::int64_t key) { return entry.first < key; });
         if (found == firsts_.end() || found->first != *number) return std::nullopt;
-        return snapshot_.days[found->second];
+        return SharedOptional<Day>(snapshot_, snapshot_->days[found->second]);
     }
 
 private:
-    const TodayWidgetSnapshot& snapshot_;
+    std::shared_ptr<const TodayWidgetSnapshot> snapshot_;
     const platform::Calendar& calendar_;
     std::vector<std::pair<std::int64_t, std::size_t>> firsts_;
 };
@@ -100,10 +104,13 @@ TodayEntry TodayProvider::snapshot(const platform::Environment& environment, boo
 }
 
 platform::Timeline<TodayEntry> TodayProvider::timeline(const platform::Environment& environment) const {
-    const TodayWidgetSnapshot snapshot = loadSnapshot(environment);
+    const auto shared = std::make_shared<const TodayWidgetSnapshot>(loadSnapshot(environment));
+    const TodayWidgetSnapshot& snapshot = *shared;
     const platform::Calendar& calendar = environment.calendar;
-    const DayIndex index(snapshot, calendar);
-    auto entryAt = [&](platform::Date date) { return TodayEntry{date, index.matching(date), snapshot.openURL}; };
+    const DayIndex index(shared, calendar);
+    const SharedOptional<platform::URL> link =
+        snapshot.openURL ? SharedOptional<platform::URL>(shared, *snapshot.openURL) : std::nullopt;
+    auto entryAt = [&](platform::Date date) { return TodayEntry{date, index.matching(date), link}; };
 
     platform::Timeline<TodayEntry> timeline;
     timeline.policy = platform::TimelineReloadPolicy::never;

@@ -16,7 +16,8 @@ const ui::Colour& widgetBackground() {
 }  // namespace
 
 ui::Element TodayWidgetEntryView::body(const platform::Environment& environment) const {
-    return TodayWidgetCard{entry.day, family == platform::WidgetFamily::systemSmall, todayPhoto}.body(environment);
+    return TodayWidgetCard{entry.day.copied(), family == platform::WidgetFamily::systemSmall, todayPhoto}.body(
+        environment);
 }
 
 std::string TodayWidget::displayName(const platform::Environment& environment) const {

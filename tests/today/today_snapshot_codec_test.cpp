@@ -234,6 +234,58 @@ TEST(TodaySnapshotCodec, DaysDecodedOneAtATimeGiveWhatTheWholeDocumentGives) {
     }
 }
 
+// Whether the days of the document are decoded one at a time, rather than left to the whole parse.
+// Either path gives the same record or failure, so only this (and the process's memory) shows a
+// day-by-day reader that loses its place in the text and hands every document back.
+bool decodedDayByDay(std::string_view json) {
+    const auto ignore = [](void*, platform::json::ObjectReader&) {};
+    const platform::json::StreamedArrayVisits visits{nullptr, [](void*, std::size_t) {}, ignore, ignore};
+    return platform::json::readDocumentStreamingArray(platform::json::DocumentText{json}, "days", visits).has_value();
+}
+
+TEST(TodaySnapshotCodec, DaysAreDecodedOneAtATimeWhereverTheTextAllowsIt) {
+    const std::string day = R"({"date":1767571200,"kind":"workout","eyebrow":"W","title":"T","detail":"D",)"
+                            R"("shortDetail":"S","photo":"chalk","weekDone":1,"weekTotal":3})";
+    const std::string badDay = replaced(day, R"("weekTotal":3)", R"("weekTotal":"3")");
+    const std::string nested = R"({"a":[[{"b":[]}],{}],"c":[[],[[]]]})";
+    const std::string dayByDay[] = {
+        fileWithDay(),
+        fileWithDay("", R"(,"openURL":"tarnwell://today")"),
+        R"({"days":[]})",
+        R"({"openURL":"tarnwell://today","days":[)" + day + "," + day + "]}",
+        "{\n  \"days\" : [\n    " + day + " ,\n " + day + "\n  ]\n}\n",
+        // Escapes, brackets and quotes inside texts, in keys and in values, before and inside the days.
+        R"({"x":"]}\"{[","days":[)" + replaced(day, R"("title":"T")", R"("title":"a \"[{\" \\")") + "]}",
+        R"({"d\u0061ys":[)" + replaced(day, R"("eyebrow":"W")", R"("eyebrow":"\\\"\/\b\f\n\r\t\u00e9\ud83d\ude00")") +
+            "]}",
+        R"({"days":[)" + replaced(day, R"("detail":"D")", R"("detail":"\\")") + "," + day + "]}",
+        R"({"days":[)" + replaced(day, R"("detail":"D")", R"("det\"ail":"}]","detail":"D")") + "]}",
+        // Values nested inside a day and beside the days.
+        R"({"days":[)" + replaced(day, "}", R"(,"extra":)" + nested + "}") + "," + day + R"(],"more":)" + nested + "}",
+        R"({"before":)" + nested + R"(,"days":[)" + day + "]}",
+        // Decoded one at a time, and failing so.
+        R"({"days":[)" + day + "," + badDay + "]}",
+        R"({"days":[null]})",
+        R"({"days":[)" + day + R"(],"openURL":""})",
+    };
+    for (const std::string& json : dayByDay) {
+        EXPECT_TRUE(decodedDayByDay(json)) << json;
+        (void)decoded(json);
+    }
+    const std::string wholeParse[] = {
+        R"({"days":[]} x)",
+        R"({"days":[)",
+        R"({"days":[)" + badDay + R"(],"extra":1e400})",
+        R"({"days":[)" + badDay + R"(],"extra":123456789012345678901234567890})",
+        R"({"days":[)" + badDay + ",\"\xff\"]}",
+        R"({"extra":)" + std::string(1030, '[') + std::string(1030, ']') + R"(,"days":[]})",
+    };
+    for (const std::string& json : wholeParse) {
+        EXPECT_FALSE(decodedDayByDay(json)) << json;
+        (void)decoded(json);
+    }
+}
+
 TEST(TodaySnapshotCodec, ColourZeroIsBlackNotAbsent) {
     const auto black = decoded(replaced(fileWithDay(), R"("colour":16686387)", R"("colour":0)"));
     EXPECT_EQ(black.value().days[0].colour, 0u);
