@@ -75,14 +75,21 @@ HostResult<CommandInputs> commandInputs(const HostCommand& command, const Comman
     return inputs;
 }
 
-// With `everyCommand` false, only the typed command defines its arguments: the others are named for
-// --help, but defining all of them was most of a start.
-int parseAndRun(const std::vector<std::string>& arguments, Streams streams, bool everyCommand) {
+// How much of the command line a parse defines. A start defines the typed command alone: the
+// parser takes it as the one command a line may have, and the other commands' names change nothing a
+// parse that succeeds makes. A parse that fails or asks for help is made again with the others
+// named, as its messages and --help list them; one whose parser chooses a command other than the
+// one typed, with every command defined. Naming the others was a twentieth of a start.
+enum class Definitions { typedCommand, othersNamed, everyCommand };
+
+int parseAndRun(const std::vector<std::string>& arguments, Streams streams, Definitions definitions) {
     if (const std::optional<std::string> unknown = unknownCommandMessage(arguments)) {
         streams.err << *unknown << '\n';
         return exitUsage;
     }
-    const std::optional<std::string> typed = everyCommand ? std::nullopt : typedCommand(arguments);
+    const std::optional<std::string> typed =
+        definitions == Definitions::everyCommand ? std::nullopt : typedCommand(arguments);
+    if (!typed && definitions == Definitions::typedCommand) definitions = Definitions::othersNamed;
     CLI::App app{"Calls the Tarnwell workout widget extension as the phone's widget host would.", "tarnwell-widget"};
     app.require_subcommand(1);
     app.fallthrough();
@@ -96,8 +103,10 @@ int parseAndRun(const std::vector<std::string>& arguments, Streams streams, bool
     };
     std::vector<Defined> defined;
     for (const HostCommand& command : hostCommands()) {
+        const bool isTyped = typed && *typed == command.name;
+        if (definitions == Definitions::typedCommand && !isTyped) continue;
         CLI::App* subcommand = app.add_subcommand(std::string(command.name), std::string(command.help));
-        if (typed && *typed != command.name) {
+        if (typed && !isTyped) {
             defined.push_back({command, subcommand, std::nullopt});
             continue;
         }
@@ -109,17 +118,19 @@ int parseAndRun(const std::vector<std::string>& arguments, Streams streams, bool
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& error) {
+        if (definitions == Definitions::typedCommand) return parseAndRun(arguments, streams, Definitions::othersNamed);
         const int status = app.exit(error, streams.out, streams.err);
         return status == 0 ? exitSuccess : exitUsage;
     }
     for (const Defined& chosen : defined) {
         if (!chosen.subcommand->parsed()) continue;
         // Should the parser choose a command other than the one typed, it is parsed again with all.
-        if (!chosen.definition) return parseAndRun(arguments, streams, true);
+        if (!chosen.definition) return parseAndRun(arguments, streams, Definitions::everyCommand);
         HostResult<CommandInputs> inputs = commandInputs(chosen.command, *chosen.definition, options, streams);
         if (!inputs) return reportError(inputs.error(), streams.err);
         return chosen.definition->run(*inputs, streams);
     }
+    if (definitions == Definitions::typedCommand) return parseAndRun(arguments, streams, Definitions::othersNamed);
     return exitUsage;
 }
 
@@ -128,7 +139,7 @@ int parseAndRun(const std::vector<std::string>& arguments, Streams streams, bool
 int run(int argc, const char* const* argv, Streams streams) {
     int status = exitUsage;
     try {
-        status = parseAndRun(spelledArguments(argc, argv), streams, false);
+        status = parseAndRun(spelledArguments(argc, argv), streams, Definitions::typedCommand);
     } catch (const std::exception& error) {
         streams.err << "tarnwell-widget: " << error.what() << '\n';
         return exitNoResult;
