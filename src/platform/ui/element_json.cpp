@@ -105,8 +105,9 @@ Literal name(Shape::Kind k) {
     return "rectangle";
 }
 
-// Lengths may be unbounded; JSON has no infinity, so that one is spelled out.
-void length(Writer& w, Literal key, double value) {
+// Lengths may be unbounded; JSON has no infinity, so that one is spelled out. Inlined, so that
+// each key is copied as the constant it is.
+[[gnu::always_inline]] inline void length(Writer& w, Literal key, double value) {
     w.key(key);
     if (value == infinity) {
         w.string("infinity");
@@ -117,7 +118,7 @@ void length(Writer& w, Literal key, double value) {
     }
 }
 
-void length(Writer& w, Literal key, const std::optional<double>& value) {
+[[gnu::always_inline]] inline void length(Writer& w, Literal key, const std::optional<double>& value) {
     if (value) length(w, key, *value);
 }
 
@@ -140,40 +141,40 @@ void date(Writer& w, Literal key, platform::Date d) {
 void writeContent(Writer& w, const Content& content) {
     std::visit(
         platform::Overloaded{
-            [&](const Empty&) { w.key("kind").string("empty"); },
+            [&](const Empty&) { w.member("kind", "empty"); },
             [&](const VStack& s) {
-                w.key("kind").string("vstack").key("alignment").string(name(s.alignment));
+                w.member("kind", "vstack").key("alignment").string(name(s.alignment));
                 length(w, "spacing", s.spacing);
             },
             [&](const HStack& s) {
-                w.key("kind").string("hstack").key("alignment").string(name(s.alignment));
+                w.member("kind", "hstack").key("alignment").string(name(s.alignment));
                 length(w, "spacing", s.spacing);
             },
-            [&](const ZStack& s) { w.key("kind").string("zstack").key("alignment").string(name(s.alignment)); },
-            [&](const SizeReader&) { w.key("kind").string("sizeReader"); },
+            [&](const ZStack& s) { w.member("kind", "zstack").key("alignment").string(name(s.alignment)); },
+            [&](const SizeReader&) { w.member("kind", "sizeReader"); },
             [&](const Spacer& s) {
-                w.key("kind").string("spacer");
+                w.member("kind", "spacer");
                 length(w, "minLength", s.minLength);
             },
-            [&](const Text& t) { w.key("kind").string("text").key("text").string(t.text); },
+            [&](const Text& t) { w.member("kind", "text").key("text").string(t.text); },
             [&](const TimerText& t) {
-                w.key("kind").string("timer");
+                w.member("kind", "timer");
                 date(w, "start", t.start);
                 date(w, "end", t.end);
                 w.key("countsDown").boolean(t.countsDown).key("showsHours").boolean(t.showsHours);
             },
             [&](const TimerProgress& p) {
-                w.key("kind").string("progress");
+                w.member("kind", "progress");
                 date(w, "start", p.start);
                 date(w, "end", p.end);
                 w.key("countsDown").boolean(p.countsDown);
             },
             [&](const Image& i) {
-                w.key("kind").string("image");
+                w.member("kind", "image");
                 w.key(i.source == Image::Source::symbol ? Literal("systemName") : Literal("name")).string(i.name);
             },
             [&](const Shape& s) {
-                w.key("kind").string("shape").key("shape").string(name(s.kind));
+                w.member("kind", "shape").key("shape").string(name(s.kind));
                 colour(w, "fill", s.fill);
                 if (s.kind == Shape::Kind::roundedRectangle) length(w, "cornerRadius", s.cornerRadius);
                 if (s.kind == Shape::Kind::roundedRectangle || s.kind == Shape::Kind::capsule) {
@@ -183,9 +184,9 @@ void writeContent(Writer& w, const Content& content) {
                 }
             },
             [&](const Button& b) {
-                w.key("kind").string("button").key("intent").string(b.intent).key("payload").string(b.payload);
+                w.member("kind", "button").key("intent").string(b.intent).key("payload").string(b.payload);
             },
-            [&](const Link& l) { w.key("kind").string("link").key("url").string(l.url); },
+            [&](const Link& l) { w.member("kind", "link").key("url").string(l.url); },
         },
         content);
 }
@@ -207,18 +208,18 @@ void writeModifier(Writer& w, const Modifier& modifier) {
     w.beginObject();
     std::visit(platform::Overloaded{
                    [&](const Padding& p) {
-                       w.key("kind").string("padding");
+                       w.member("kind", "padding");
                        writeEdges(w, p.edges);
                        length(w, "length", p.length);
                    },
                    [&](const Frame& f) {
-                       w.key("kind").string("frame");
+                       w.member("kind", "frame");
                        length(w, "width", f.width);
                        length(w, "height", f.height);
                        w.key("alignment").string(name(f.alignment));
                    },
                    [&](const FlexibleFrame& f) {
-                       w.key("kind").string("flexibleFrame");
+                       w.member("kind", "flexibleFrame");
                        length(w, "minWidth", f.minWidth);
                        length(w, "maxWidth", f.maxWidth);
                        length(w, "minHeight", f.minHeight);
@@ -226,70 +227,70 @@ void writeModifier(Writer& w, const Modifier& modifier) {
                        w.key("alignment").string(name(f.alignment));
                    },
                    [&](const RelativeFrame& f) {
-                       w.key("kind").string("relativeFrame");
+                       w.member("kind", "relativeFrame");
                        length(w, "widthFraction", f.widthFraction);
                        length(w, "heightFraction", f.heightFraction);
                        w.key("alignment").string(name(f.alignment));
                    },
                    [&](const FixedSize& f) {
-                       w.key("kind").string("fixedSize");
+                       w.member("kind", "fixedSize");
                        w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
                    },
                    [&](const FontModifier& f) {
-                       w.key("kind").string("font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
+                       w.member("kind", "font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
                        length(w, "size", f.font.size);
                        w.key("weight").string(name(f.font.weight)).key("design").string("default");
                    },
                    [&](const Foreground& f) {
-                       w.key("kind").string("foreground");
+                       w.member("kind", "foreground");
                        colour(w, "colour", f.colour);
                    },
                    [&](const Tint& t) {
-                       w.key("kind").string("tint");
+                       w.member("kind", "tint");
                        colour(w, "colour", t.colour);
                    },
                    [&](const Tracking& t) {
-                       w.key("kind").string("tracking");
+                       w.member("kind", "tracking");
                        length(w, "value", t.value);
                    },
                    [&](const LineSpacing& l) {
-                       w.key("kind").string("lineSpacing");
+                       w.member("kind", "lineSpacing");
                        length(w, "value", l.value);
                    },
-                   [&](const LineLimit& l) { w.key("kind").string("lineLimit").key("lines").integer(l.lines); },
+                   [&](const LineLimit& l) { w.member("kind", "lineLimit").key("lines").integer(l.lines); },
                    [&](const MinimumScaleFactor& m) {
-                       w.key("kind").string("minimumScaleFactor");
+                       w.member("kind", "minimumScaleFactor");
                        length(w, "value", m.value);
                    },
-                   [&](const MonospacedDigit&) { w.key("kind").string("monospacedDigit"); },
+                   [&](const MonospacedDigit&) { w.member("kind", "monospacedDigit"); },
                    [&](const MultilineTextAlignment& m) {
-                       w.key("kind").string("multilineTextAlignment").key("alignment").string(name(m.alignment));
+                       w.member("kind", "multilineTextAlignment").key("alignment").string(name(m.alignment));
                    },
                    [&](const Background& b) {
-                       w.key("kind").string("background").key("content");
+                       w.member("kind", "background").key("content");
                        if (b.content.empty()) {
                            w.null();
                        } else {
                            write(w, b.content.front());
                        }
                    },
-                   [&](const Clipped&) { w.key("kind").string("clipped"); },
-                   [&](const Resizable&) { w.key("kind").string("resizable"); },
-                   [&](const ScaledToFill&) { w.key("kind").string("scaledToFill"); },
+                   [&](const Clipped&) { w.member("kind", "clipped"); },
+                   [&](const Resizable&) { w.member("kind", "resizable"); },
+                   [&](const ScaledToFill&) { w.member("kind", "scaledToFill"); },
                    [&](const Grayscale& g) {
-                       w.key("kind").string("grayscale");
+                       w.member("kind", "grayscale");
                        length(w, "amount", g.amount);
                    },
                    [&](const Brightness& b) {
-                       w.key("kind").string("brightness");
+                       w.member("kind", "brightness");
                        length(w, "amount", b.amount);
                    },
                    [&](const Opacity& o) {
-                       w.key("kind").string("opacity");
+                       w.member("kind", "opacity");
                        length(w, "value", o.value);
                    },
                    [&](const GradientMask& g) {
-                       w.key("kind").string("gradientMask").key("stops").beginArray();
+                       w.member("kind", "gradientMask").key("stops").beginArray();
                        for (const GradientStop& stop : g.stops) {
                            w.beginObject();
                            colour(w, "colour", stop.colour);
@@ -300,23 +301,23 @@ void writeModifier(Writer& w, const Modifier& modifier) {
                        unitPoint(w, "start", g.start);
                        unitPoint(w, "end", g.end);
                    },
-                   [&](const WidgetAccentable&) { w.key("kind").string("widgetAccentable"); },
-                   [&](const AccentedDesaturated&) { w.key("kind").string("accentedDesaturated"); },
+                   [&](const WidgetAccentable&) { w.member("kind", "widgetAccentable"); },
+                   [&](const AccentedDesaturated&) { w.member("kind", "accentedDesaturated"); },
                    [&](const EnvironmentLocale& l) {
-                       w.key("kind").string("environmentLocale").key("identifier").string(l.identifier);
+                       w.member("kind", "environmentLocale").key("identifier").string(l.identifier);
                    },
-                   [&](const PlainButtonStyle&) { w.key("kind").string("buttonStyle").key("style").string("plain"); },
-                   [&](const WidgetURL& u) { w.key("kind").string("widgetURL").key("url").string(u.url); },
+                   [&](const PlainButtonStyle&) { w.member("kind", "buttonStyle").key("style").string("plain"); },
+                   [&](const WidgetURL& u) { w.member("kind", "widgetURL").key("url").string(u.url); },
                    [&](const ActivityBackgroundTint& t) {
-                       w.key("kind").string("activityBackgroundTint");
+                       w.member("kind", "activityBackgroundTint");
                        colour(w, "colour", t.colour);
                    },
                    [&](const ActivitySystemActionForeground& t) {
-                       w.key("kind").string("activitySystemActionForeground");
+                       w.member("kind", "activitySystemActionForeground");
                        colour(w, "colour", t.colour);
                    },
                    [&](const ContainerBackground& b) {
-                       w.key("kind").string("containerBackground");
+                       w.member("kind", "containerBackground");
                        colour(w, "colour", b.colour);
                        w.key("alignment").string(name(b.alignment));
                    },
