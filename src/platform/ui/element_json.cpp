@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace tarnwell::ui {
 
@@ -105,6 +107,19 @@ Literal name(Shape::Kind k) {
     return "rectangle";
 }
 
+// `std::visit` for the walk: the alternatives tried in turn on the variant's index, which the
+// compiler makes one jump, with every visitor inlined into the walk, where `std::visit` calls
+// through a table of functions, one per alternative.
+template <class Visitor, class Variant, std::size_t... Index>
+void visitInline(const Visitor& visitor, const Variant& variant, std::index_sequence<Index...>) {
+    (void)((variant.index() == Index ? (visitor(*std::get_if<Index>(&variant)), true) : false) || ...);
+}
+
+template <class Visitor, class Variant>
+void visitInline(const Visitor& visitor, const Variant& variant) {
+    visitInline(visitor, variant, std::make_index_sequence<std::variant_size_v<Variant>>());
+}
+
 // Lengths may be unbounded; JSON has no infinity, so that one is spelled out. Inlined, so that
 // each key is copied as the constant it is.
 [[gnu::always_inline]] inline void length(Writer& w, Literal key, double value) {
@@ -139,7 +154,7 @@ void date(Writer& w, Literal key, platform::Date d) {
 }
 
 void writeContent(Writer& w, const Content& content) {
-    std::visit(
+    visitInline(
         platform::Overloaded{
             [&](const Empty&) { w.member("kind", "empty"); },
             [&](const VStack& s) {
@@ -206,123 +221,123 @@ void writeEdges(Writer& w, Edge edges) {
 
 void writeModifier(Writer& w, const Modifier& modifier) {
     w.beginObject();
-    std::visit(platform::Overloaded{
-                   [&](const Padding& p) {
-                       w.member("kind", "padding");
-                       writeEdges(w, p.edges);
-                       length(w, "length", p.length);
-                   },
-                   [&](const Frame& f) {
-                       w.member("kind", "frame");
-                       length(w, "width", f.width);
-                       length(w, "height", f.height);
-                       w.key("alignment").string(name(f.alignment));
-                   },
-                   [&](const FlexibleFrame& f) {
-                       w.member("kind", "flexibleFrame");
-                       length(w, "minWidth", f.minWidth);
-                       length(w, "maxWidth", f.maxWidth);
-                       length(w, "minHeight", f.minHeight);
-                       length(w, "maxHeight", f.maxHeight);
-                       w.key("alignment").string(name(f.alignment));
-                   },
-                   [&](const RelativeFrame& f) {
-                       w.member("kind", "relativeFrame");
-                       length(w, "widthFraction", f.widthFraction);
-                       length(w, "heightFraction", f.heightFraction);
-                       w.key("alignment").string(name(f.alignment));
-                   },
-                   [&](const FixedSize& f) {
-                       w.member("kind", "fixedSize");
-                       w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
-                   },
-                   [&](const FontModifier& f) {
-                       w.member("kind", "font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
-                       length(w, "size", f.font.size);
-                       w.key("weight").string(name(f.font.weight)).key("design").string("default");
-                   },
-                   [&](const Foreground& f) {
-                       w.member("kind", "foreground");
-                       colour(w, "colour", f.colour);
-                   },
-                   [&](const Tint& t) {
-                       w.member("kind", "tint");
-                       colour(w, "colour", t.colour);
-                   },
-                   [&](const Tracking& t) {
-                       w.member("kind", "tracking");
-                       length(w, "value", t.value);
-                   },
-                   [&](const LineSpacing& l) {
-                       w.member("kind", "lineSpacing");
-                       length(w, "value", l.value);
-                   },
-                   [&](const LineLimit& l) { w.member("kind", "lineLimit").key("lines").integer(l.lines); },
-                   [&](const MinimumScaleFactor& m) {
-                       w.member("kind", "minimumScaleFactor");
-                       length(w, "value", m.value);
-                   },
-                   [&](const MonospacedDigit&) { w.member("kind", "monospacedDigit"); },
-                   [&](const MultilineTextAlignment& m) {
-                       w.member("kind", "multilineTextAlignment").key("alignment").string(name(m.alignment));
-                   },
-                   [&](const Background& b) {
-                       w.member("kind", "background").key("content");
-                       if (b.content.empty()) {
-                           w.null();
-                       } else {
-                           write(w, b.content.front());
-                       }
-                   },
-                   [&](const Clipped&) { w.member("kind", "clipped"); },
-                   [&](const Resizable&) { w.member("kind", "resizable"); },
-                   [&](const ScaledToFill&) { w.member("kind", "scaledToFill"); },
-                   [&](const Grayscale& g) {
-                       w.member("kind", "grayscale");
-                       length(w, "amount", g.amount);
-                   },
-                   [&](const Brightness& b) {
-                       w.member("kind", "brightness");
-                       length(w, "amount", b.amount);
-                   },
-                   [&](const Opacity& o) {
-                       w.member("kind", "opacity");
-                       length(w, "value", o.value);
-                   },
-                   [&](const GradientMask& g) {
-                       w.member("kind", "gradientMask").key("stops").beginArray();
-                       for (const GradientStop& stop : g.stops) {
-                           w.beginObject();
-                           colour(w, "colour", stop.colour);
-                           length(w, "location", stop.location);
-                           w.endObject();
-                       }
-                       w.endArray();
-                       unitPoint(w, "start", g.start);
-                       unitPoint(w, "end", g.end);
-                   },
-                   [&](const WidgetAccentable&) { w.member("kind", "widgetAccentable"); },
-                   [&](const AccentedDesaturated&) { w.member("kind", "accentedDesaturated"); },
-                   [&](const EnvironmentLocale& l) {
-                       w.member("kind", "environmentLocale").key("identifier").string(l.identifier);
-                   },
-                   [&](const PlainButtonStyle&) { w.member("kind", "buttonStyle").key("style").string("plain"); },
-                   [&](const WidgetURL& u) { w.member("kind", "widgetURL").key("url").string(u.url); },
-                   [&](const ActivityBackgroundTint& t) {
-                       w.member("kind", "activityBackgroundTint");
-                       colour(w, "colour", t.colour);
-                   },
-                   [&](const ActivitySystemActionForeground& t) {
-                       w.member("kind", "activitySystemActionForeground");
-                       colour(w, "colour", t.colour);
-                   },
-                   [&](const ContainerBackground& b) {
-                       w.member("kind", "containerBackground");
-                       colour(w, "colour", b.colour);
-                       w.key("alignment").string(name(b.alignment));
-                   },
-               },
-               modifier);
+    visitInline(platform::Overloaded{
+                    [&](const Padding& p) {
+                        w.member("kind", "padding");
+                        writeEdges(w, p.edges);
+                        length(w, "length", p.length);
+                    },
+                    [&](const Frame& f) {
+                        w.member("kind", "frame");
+                        length(w, "width", f.width);
+                        length(w, "height", f.height);
+                        w.key("alignment").string(name(f.alignment));
+                    },
+                    [&](const FlexibleFrame& f) {
+                        w.member("kind", "flexibleFrame");
+                        length(w, "minWidth", f.minWidth);
+                        length(w, "maxWidth", f.maxWidth);
+                        length(w, "minHeight", f.minHeight);
+                        length(w, "maxHeight", f.maxHeight);
+                        w.key("alignment").string(name(f.alignment));
+                    },
+                    [&](const RelativeFrame& f) {
+                        w.member("kind", "relativeFrame");
+                        length(w, "widthFraction", f.widthFraction);
+                        length(w, "heightFraction", f.heightFraction);
+                        w.key("alignment").string(name(f.alignment));
+                    },
+                    [&](const FixedSize& f) {
+                        w.member("kind", "fixedSize");
+                        w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
+                    },
+                    [&](const FontModifier& f) {
+                        w.member("kind", "font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
+                        length(w, "size", f.font.size);
+                        w.key("weight").string(name(f.font.weight)).key("design").string("default");
+                    },
+                    [&](const Foreground& f) {
+                        w.member("kind", "foreground");
+                        colour(w, "colour", f.colour);
+                    },
+                    [&](const Tint& t) {
+                        w.member("kind", "tint");
+                        colour(w, "colour", t.colour);
+                    },
+                    [&](const Tracking& t) {
+                        w.member("kind", "tracking");
+                        length(w, "value", t.value);
+                    },
+                    [&](const LineSpacing& l) {
+                        w.member("kind", "lineSpacing");
+                        length(w, "value", l.value);
+                    },
+                    [&](const LineLimit& l) { w.member("kind", "lineLimit").key("lines").integer(l.lines); },
+                    [&](const MinimumScaleFactor& m) {
+                        w.member("kind", "minimumScaleFactor");
+                        length(w, "value", m.value);
+                    },
+                    [&](const MonospacedDigit&) { w.member("kind", "monospacedDigit"); },
+                    [&](const MultilineTextAlignment& m) {
+                        w.member("kind", "multilineTextAlignment").key("alignment").string(name(m.alignment));
+                    },
+                    [&](const Background& b) {
+                        w.member("kind", "background").key("content");
+                        if (b.content.empty()) {
+                            w.null();
+                        } else {
+                            write(w, b.content.front());
+                        }
+                    },
+                    [&](const Clipped&) { w.member("kind", "clipped"); },
+                    [&](const Resizable&) { w.member("kind", "resizable"); },
+                    [&](const ScaledToFill&) { w.member("kind", "scaledToFill"); },
+                    [&](const Grayscale& g) {
+                        w.member("kind", "grayscale");
+                        length(w, "amount", g.amount);
+                    },
+                    [&](const Brightness& b) {
+                        w.member("kind", "brightness");
+                        length(w, "amount", b.amount);
+                    },
+                    [&](const Opacity& o) {
+                        w.member("kind", "opacity");
+                        length(w, "value", o.value);
+                    },
+                    [&](const GradientMask& g) {
+                        w.member("kind", "gradientMask").key("stops").beginArray();
+                        for (const GradientStop& stop : g.stops) {
+                            w.beginObject();
+                            colour(w, "colour", stop.colour);
+                            length(w, "location", stop.location);
+                            w.endObject();
+                        }
+                        w.endArray();
+                        unitPoint(w, "start", g.start);
+                        unitPoint(w, "end", g.end);
+                    },
+                    [&](const WidgetAccentable&) { w.member("kind", "widgetAccentable"); },
+                    [&](const AccentedDesaturated&) { w.member("kind", "accentedDesaturated"); },
+                    [&](const EnvironmentLocale& l) {
+                        w.member("kind", "environmentLocale").key("identifier").string(l.identifier);
+                    },
+                    [&](const PlainButtonStyle&) { w.member("kind", "buttonStyle").key("style").string("plain"); },
+                    [&](const WidgetURL& u) { w.member("kind", "widgetURL").key("url").string(u.url); },
+                    [&](const ActivityBackgroundTint& t) {
+                        w.member("kind", "activityBackgroundTint");
+                        colour(w, "colour", t.colour);
+                    },
+                    [&](const ActivitySystemActionForeground& t) {
+                        w.member("kind", "activitySystemActionForeground");
+                        colour(w, "colour", t.colour);
+                    },
+                    [&](const ContainerBackground& b) {
+                        w.member("kind", "containerBackground");
+                        colour(w, "colour", b.colour);
+                        w.key("alignment").string(name(b.alignment));
+                    },
+                },
+                modifier);
     w.endObject();
 }
 
