@@ -204,6 +204,9 @@ TEST(JsonWriter, LiteralsAndTextsAtRunTimeGiveTheSameJSON) {
     texts.endObject();
     EXPECT_EQ(literals.text(), texts.text());
     EXPECT_EQ(literals.text(), "{\"plain\":\"text\",\"a\\\"b\":\"\\t\xC3\xA9\x7F\",\"n\":\"x\"}");
+    Writer members;
+    members.beginObject().member("plain", "text").member("a\"b", "\t\xC3\xA9\x7F").member("n\0ul", "x").endObject();
+    EXPECT_EQ(members.text(), literals.text());
     static_assert(Literal("kind").plain());
     static_assert(!Literal("caf\xC3\xA9").plain() && !Literal("a\\b").plain() && !Literal("tab\t").plain());
 }
