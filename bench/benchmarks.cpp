@@ -10,8 +10,11 @@
 #include "container/shared_container.hpp"
 #include "host/cli/command_line.hpp"
 #include "host/io/temporary_folder.hpp"
+#include "host/page/render_options.hpp"
 #include "host/present/activity_json.hpp"
 #include "host/present/present.hpp"
+#include "host/present/today_entry_json.hpp"
+#include "host/preview/preview_gallery.hpp"
 #include "links/workout_activity_address.hpp"
 #include "model/activity_codec.hpp"
 #include "platform/json/writer.hpp"
@@ -251,33 +254,38 @@ void todayTimeline(benchmark::State& state) {
 }
 
 // A timeline's entries and their views, built once, and a writer of them as the today command
-// writes them.
+// writes them. The command builds each entry's view just before it writes it, so the writer finds
+// the view in the processor's caches. The views of 10,000 days held at once (about 64 MB) would
+// be read from memory instead, which would measure the memory more than the writer: so at most
+// `heldViews` views are held, and each entry past them is written with the view of the entry as
+// many days before it (the same weekday when a week is held). The text has the timeline's shape
+// and about its length; only the date labels repeat.
 struct BuiltTimeline {
     std::vector<TodayEntry> entries;
     std::vector<ui::Element> views;
 
-    explicit BuiltTimeline(std::int64_t days) {
+    BuiltTimeline(std::int64_t days, std::size_t heldViews) {
         const PlanFolders folders(days);
         entries = TodayProvider().timeline(folders.environment).entries;
         for (const TodayEntry& entry : entries) {
+            if (views.size() == heldViews) break;
             views.push_back(TodayWidget().content(entry, platform::WidgetFamily::systemMedium, folders.environment));
         }
     }
 
     void write(platform::json::Writer& writer) const {
         writer.beginObject().key("entries").beginArray();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            writer.beginObject().key("date").number(entries[i].date.unixSeconds()).key("day");
-            entries[i].day ? tarnwell::write(writer, *entries[i].day) : void(writer.null());
-            writer.key("openURL");
-            entries[i].openURL ? writer.string(entries[i].openURL->absoluteString) : writer.null();
-            writer.key("view");
-            ui::write(writer, views[i]);
-            writer.endObject();
-        }
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            host::writeTodayEntry(writer, entries[i], views[i % views.size()]);
         writer.endArray().key("policy").string("never").endObject();
     }
 };
+
+// Beyond a year a timeline's views are held a week at a time (above); a year's views (about 2.3 MB)
+// stay in the caches and are all held.
+std::size_t heldViews(std::int64_t days) {
+    return days > 366 ? 7 : static_cast<std::size_t>(days);
+}
 
 // Standard output that takes every byte and keeps none, counting them.
 class CountingSink : public std::streambuf {
@@ -297,7 +305,7 @@ protected:
 
 // The timeline written as the today command writes it: in chunks to standard output.
 void writeTimeline(benchmark::State& state) {
-    const BuiltTimeline built(state.range(0));
+    const BuiltTimeline built(state.range(0), heldViews(state.range(0)));
     CountingSink sink;
     std::ostream out(&sink);
     for (auto _ : state) {
@@ -310,9 +318,60 @@ void writeTimeline(benchmark::State& state) {
 }
 
 void parseTimeline(benchmark::State& state) {
-    const BuiltTimeline built(state.range(0));
+    const BuiltTimeline built(state.range(0), heldViews(state.range(0)));
     platform::json::Writer writer;
     built.write(writer);
+    parseText(state, std::string(writer.text()));
+}
+
+// The drawings of the Today section of a plan of `days` days, as the preview's workbench answers
+// an edited snapshot: `{"html": ...}` written into a writer that starts empty, with no idea of the
+// text's length, as every preview route and the render command's control table do. Its growth is
+// part of what it costs.
+struct PreviewFrames {
+    std::string html;
+
+    explicit PreviewFrames(std::int64_t days) {
+        const PlanFolders folders(days);
+        html = host::previewItemsHTML(
+            host::todayGallerySection(folders.environment, {}, host::servedRenderOptions(folders.environment.now))
+                .items);
+    }
+
+    void write(platform::json::Writer& writer) const { writer.beginObject().key("html").string(html).endObject(); }
+};
+
+void writePreviewFrames(benchmark::State& state) {
+    const PreviewFrames frames(state.range(0));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        platform::json::Writer writer;
+        frames.write(writer);
+        bytes = writer.text().size();
+        benchmark::DoNotOptimize(writer.text().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// The same document in one writer cleared for each: the writer never grows, the reference that
+// the growth of a writer made afresh is set against.
+void writePreviewFramesReused(benchmark::State& state) {
+    const PreviewFrames frames(state.range(0));
+    platform::json::Writer writer;
+    for (auto _ : state) {
+        writer.clear();
+        frames.write(writer);
+        benchmark::DoNotOptimize(writer.text().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * writer.text().size()));
+}
+
+void parsePreviewFrames(benchmark::State& state) {
+    const PreviewFrames frames(state.range(0));
+    platform::json::Writer writer;
+    frames.write(writer);
     parseText(state, std::string(writer.text()));
 }
 
@@ -516,6 +575,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("write_timeline", writeTimeline)->Arg(days)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("parse_timeline", parseTimeline)->Arg(days)->Unit(benchmark::kMicrosecond);
     }
+    const std::int64_t framesDays = smoke ? 7 : 365;
+    benchmark::RegisterBenchmark("write_preview_frames", writePreviewFrames)->Arg(framesDays);
+    benchmark::RegisterBenchmark("write_preview_frames_reused", writePreviewFramesReused)->Arg(framesDays);
+    benchmark::RegisterBenchmark("parse_preview_frames", parsePreviewFrames)->Arg(framesDays);
     const std::int64_t commandDays = smoke ? 84 : 10000;
     benchmark::RegisterBenchmark("today_timeline_command", todayTimelineCommand)
         ->Arg(commandDays)

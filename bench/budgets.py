@@ -70,11 +70,17 @@ RATIOS = [
      lambda r: r.median("today_timeline_command/10000") / r.median("validate_snapshot_command/10000"),
      30.0, None, "≤"),
     ("JSON writer's speed ÷ parse speed, the activity's views",
-     lambda r: r.speed("write_activity_views") / r.speed("parse_activity_views"), 0.9, 0.70, "≥"),
+     lambda r: r.speed("write_activity_views") / r.speed("parse_activity_views"), 1.1, 0.70, "≥"),
     ("JSON writer's speed ÷ parse speed, a 365-day timeline",
-     lambda r: r.speed("write_timeline/365") / r.speed("parse_timeline/365"), 0.85, None, "≥"),
+     lambda r: r.speed("write_timeline/365") / r.speed("parse_timeline/365"), 1.1, None, "≥"),
+    # The views held a week at a time, as the today command finds each one just built.
     ("JSON writer's speed ÷ parse speed, a 10,000-day timeline",
-     lambda r: r.speed("write_timeline/10000") / r.speed("parse_timeline/10000"), 0.4, None, "≥"),
+     lambda r: r.speed("write_timeline/10000") / r.speed("parse_timeline/10000"), 1.2, None, "≥"),
+    # What growing from empty costs, as every writer without a size hint grows (the preview's
+    # routes): set against the same document in a writer that is cleared and never grows, so that
+    # both sides share everything else and the ratio holds still.
+    ("JSON writer grown from empty ÷ the same in a reused writer, the workbench's drawings of 365 days",
+     lambda r: r.speed("write_preview_frames_reused/365") / r.speed("write_preview_frames/365"), 1.12, None, "≤"),
     ("validate --jsonl's speed ÷ simdjson on one thread visiting every value, 10,000 states",
      lambda r: r.speed("validate_jsonl_10000") / r.speed("parse_jsonl_reference"), 0.5, 0.4, "≥"),
 ]

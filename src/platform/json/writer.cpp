@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +41,18 @@ std::uint64_t attention(std::uint64_t word) {
     const std::uint64_t special = (word - ones * 0x20) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash);
     return ((special & ~word) | word) & high;
 }
+
+#if defined(__SSE2__)
+// The marks of the bytes of `block` that need more than a copy: a control character, '"', '\\' or
+// a byte of a multi-byte sequence (from 0x80 on they are negative as signed bytes, so below 0x20
+// marks them too).
+unsigned attention(__m128i block) {
+    const __m128i marked = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))),
+        _mm_cmplt_epi8(block, _mm_set1_epi8(0x20)));
+    return static_cast<unsigned>(_mm_movemask_epi8(marked));
+}
+#endif
 
 // How many bytes of the word, in memory order, come before the first marked one.
 int plainBytes(std::uint64_t marks) {
@@ -91,36 +104,54 @@ char* escapeASCII(char* out, std::uint8_t byte) {
 // The shortest text of k / 255 for every k from 0 to 255: the components of colours given in
 // whole steps, which views write more than any other fraction.
 struct EighthBitFractions {
+    double value[256];
     char text[256][24];
     std::uint8_t size[256];
 
     EighthBitFractions() {
         for (int k = 0; k < 256; ++k) {
-            size[k] = static_cast<std::uint8_t>(std::to_chars(text[k], text[k] + 24, k / 255.0).ptr - text[k]);
+            value[k] = k / 255.0;
+            size[k] = static_cast<std::uint8_t>(std::to_chars(text[k], text[k] + 24, value[k]).ptr - text[k]);
         }
     }
 };
+
+// Made at the first fraction written, not at every start of the program.
+const EighthBitFractions& eighthBitFractions() {
+    static const EighthBitFractions fractions;
+    return fractions;
+}
+
+// What std::nearbyint gives in the default rounding mode (to the nearest, ties to even), for a
+// number from 0 below 2^52, without the library call that it is on a processor without SSE4.1:
+// from 2^52 to 2^53 a double holds whole numbers only, so the addition rounds and the subtraction
+// is exact.
+double nearestWhole(double magnitude) {
+    static_assert(FLT_EVAL_METHOD == 0, "the addition must round to a double");
+    constexpr double wholeOnly = 0x1p52;
+    return (magnitude + wholeOnly) - wholeOnly;
+}
 
 // Below this magnitude the doubles nearest two different thousandths are never the same double,
 // nor are those nearest a thousandth and any shorter decimal: a double that is the nearest to a
 // thousandth has that thousandth, trailing zeros dropped, as its shortest text.
 constexpr double thousandthsLimit = 0x1p42;
+static_assert(thousandthsLimit * 1000 < 0x1p52);
 
 // The number's text when it is a fraction with at most three decimals or k / 255, else null.
 char* writeShortFraction(char* out, double value) {
     const double magnitude = std::fabs(value);
     if (magnitude <= 1) {
-        const double steps = std::nearbyint(magnitude * 255);
-        if (steps / 255.0 == magnitude) {
-            static const EighthBitFractions fractions;
-            const auto k = static_cast<int>(steps);
+        const EighthBitFractions& fractions = eighthBitFractions();
+        const auto k = static_cast<int>(nearestWhole(magnitude * 255));
+        if (fractions.value[k] == magnitude) {
             if (std::signbit(value)) *out++ = '-';
             std::memcpy(out, fractions.text[k], fractions.size[k]);
             return out + fractions.size[k];
         }
     }
     if (magnitude >= thousandthsLimit) return nullptr;
-    const double thousandths = std::nearbyint(magnitude * 1000);
+    const double thousandths = nearestWhole(magnitude * 1000);
     if (thousandths / 1000 != magnitude) return nullptr;
     const auto whole = static_cast<std::int64_t>(thousandths) / 1000;
     auto fraction = static_cast<int>(static_cast<std::int64_t>(thousandths) % 1000);
@@ -137,29 +168,48 @@ char* writeShortFraction(char* out, double value) {
     return out;
 }
 
-// Writes the number's text into `buffer` (at least `numberRoom` bytes) and returns its end.
-char* writeNumber(char* buffer, double value) {
+// The general conversions, kept out of `writeNumber` so that its common roads stay short.
+[[gnu::noinline]] char* writeAnyNumber(char* buffer, double value) {
     char* const end = buffer + numberRoom;
-    // "-0" reads back as the integer 0; the fraction keeps the sign bit.
-    if (value == 0 && std::signbit(value)) {
-        std::memcpy(buffer, "-0.0", 4);
-        return buffer + 4;
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) {
+            // "-0" reads back as the integer 0; the fraction keeps the sign bit.
+            if (whole == 0 && std::signbit(value)) {
+                std::memcpy(buffer, "-0.0", 4);
+                return buffer + 4;
+            }
+            // Exact as an integer, and the same digits as the fixed form.
+            return std::to_chars(buffer, end, whole).ptr;
+        }
+        if (char* written = writeShortFraction(buffer, value)) return written;
+        return std::to_chars(buffer, end, value).ptr;
     }
     const bool whole = std::trunc(value) == value;
-    if (whole && std::fabs(value) < 1e15) {
-        // Exact as an integer, and the same digits as the fixed form.
-        return std::to_chars(buffer, end, static_cast<std::int64_t>(value)).ptr;
-    }
     if (whole && std::fabs(value) < 1e17) return std::to_chars(buffer, end, value, std::chars_format::fixed).ptr;
-    if (!whole) {
-        if (char* written = writeShortFraction(buffer, value)) return written;
-    }
     if (whole && std::fabs(value) >= 0x1p63) {
         // Written without an exponent these would read as integers beyond 64 bits, which JSON
         // readers (ours included) refuse.
         return std::to_chars(buffer, end, value, std::chars_format::scientific).ptr;
     }
     return std::to_chars(buffer, end, value).ptr;
+}
+
+// Writes the number's text into `buffer` (at least `numberRoom` bytes) and returns its end. Views
+// write whole numbers of one digit and colour components more than anything else.
+inline char* writeNumber(char* buffer, double value) {
+    if (value >= 0 && value <= 1) {
+        const EighthBitFractions& fractions = eighthBitFractions();
+        const auto k = static_cast<int>(nearestWhole(value * 255));
+        if (fractions.value[k] == value && !std::signbit(value)) {
+            std::memcpy(buffer, fractions.text[k], sizeof fractions.text[k]);
+            return buffer + fractions.size[k];
+        }
+    } else if (value > 1 && value < 10 && static_cast<double>(static_cast<int>(value)) == value) {
+        *buffer = static_cast<char>('0' + static_cast<int>(value));
+        return buffer + 1;
+    }
+    return writeAnyNumber(buffer, value);
 }
 
 }  // namespace
@@ -239,11 +289,7 @@ void Writer::escaped(std::string_view text) {
             if (i + 16 <= length) {
                 const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
-                // Bytes from 0x80 on are negative as signed bytes, so below 0x20 marks them too.
-                const __m128i marked = _mm_or_si128(
-                    _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))),
-                    _mm_cmplt_epi8(block, _mm_set1_epi8(0x20)));
-                const auto marks = static_cast<unsigned>(_mm_movemask_epi8(marked));
+                const unsigned marks = attention(block);
                 const int plain = marks == 0 ? 16 : std::countr_zero(marks);
                 i += plain;
                 out += plain;
@@ -284,20 +330,41 @@ void Writer::escaped(std::string_view text) {
     }
 }
 
+void Writer::quotedText(std::string_view text, char after) {
+#if defined(__SSE2__)
+    // Most texts are short and plain: they are looked at, and copied, as one block.
+    constexpr std::size_t block = 16;
+    if (text.size() < block) {
+        alignas(block) char bytes[block] = {};
+        std::memcpy(bytes, text.data(), text.size());
+        const __m128i loaded = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+        if ((attention(loaded) & ((1u << text.size()) - 1)) == 0) {
+            char* out = separated(block + 3);
+            *out++ = '"';
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), loaded);
+            out += text.size();
+            *out++ = '"';
+            if (after != 0) *out++ = after;
+            commit(out);
+            return;
+        }
+    }
+#endif
+    char* out = separated(1);
+    *out++ = '"';
+    commit(out);
+    escaped(text);
+    put('"');
+    if (after != 0) put(after);
+}
+
 Writer& Writer::runtimeKey(std::string_view name) {
-    separate();
-    put('"');
-    escaped(name);
-    put('"');
-    put(':');
+    quotedText(name, ':');
     return *this;
 }
 
 Writer& Writer::runtimeString(std::string_view text) {
-    separate();
-    put('"');
-    escaped(text);
-    put('"');
+    quotedText(text, 0);
     afterValue_ = true;
     return *this;
 }
@@ -307,15 +374,13 @@ Writer& Writer::number(double value) {
         failed_ = true;
         return null();
     }
-    separate();
-    commit(writeNumber(reserve(numberRoom), value));
+    commit(writeNumber(separated(numberRoom), value));
     afterValue_ = true;
     return *this;
 }
 
 Writer& Writer::integer(std::int64_t value) {
-    separate();
-    char* out = reserve(numberRoom);
+    char* out = separated(numberRoom);
     commit(std::to_chars(out, out + numberRoom, value).ptr);
     afterValue_ = true;
     return *this;
@@ -330,8 +395,7 @@ Writer& Writer::null() {
 }
 
 Writer& Writer::json(std::string_view text) {
-    separate();
-    char* out = reserve(text.size());
+    char* out = separated(text.size());
     std::memcpy(out, text.data(), text.size());
     commit(out + text.size());
     afterValue_ = true;

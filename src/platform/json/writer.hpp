@@ -77,6 +77,8 @@ public:
 
     // JSON has no NaN or infinity: a non-finite number writes null and marks the output failed.
     Writer& number(double value);
+    // `key(name)` and its value in one step.
+    Writer& member(Literal name, Literal text);
     Writer& integer(std::int64_t value);
     Writer& boolean(bool value);
     Writer& null();
@@ -108,13 +110,17 @@ private:
         *reserve(1) = c;
         ++used_;
     }
-    void separate() {
-        if (afterValue_) put(',');
+    // Room for `size` bytes after the comma that parts this value from the one before it, if any.
+    char* separated(std::size_t size) {
+        char* out = reserve(size + 1);
+        if (afterValue_) *out++ = ',';
         afterValue_ = false;
+        return out;
     }
     Writer& open(char bracket) {
-        separate();
-        put(bracket);
+        char* out = separated(1);
+        *out++ = bracket;
+        commit(out);
         return *this;
     }
     Writer& close(char bracket) {
@@ -126,6 +132,8 @@ private:
     Writer& runtimeString(std::string_view text);
     // The JSON form of `text` between its quotes.
     void escaped(std::string_view text);
+    // `text` in quotes after the separating comma, then `after` unless it is 0.
+    void quotedText(std::string_view text, char after);
     void quoted(std::string_view literal, char after);
 
     // In memory the whole text; on a stream the chunk not yet sent. Only the first `used_` bytes
@@ -140,7 +148,7 @@ private:
 };
 
 inline void Writer::quoted(std::string_view literal, char after) {
-    char* out = reserve(literal.size() + 3);
+    char* out = separated(literal.size() + 3);
     *out++ = '"';
     std::memcpy(out, literal.data(), literal.size());
     out += literal.size();
@@ -151,15 +159,31 @@ inline void Writer::quoted(std::string_view literal, char after) {
 
 inline Writer& Writer::key(Literal name) {
     if (!name.plain()) return runtimeKey(name.text());
-    separate();
     quoted(name.text(), ':');
     return *this;
 }
 
 inline Writer& Writer::string(Literal text) {
     if (!text.plain()) return runtimeString(text.text());
-    separate();
     quoted(text.text(), 0);
+    afterValue_ = true;
+    return *this;
+}
+
+inline Writer& Writer::member(Literal name, Literal text) {
+    if (!name.plain() || !text.plain()) return key(name).string(text);
+    const std::string_view key = name.text();
+    const std::string_view value = text.text();
+    char* out = separated(key.size() + value.size() + 5);
+    *out++ = '"';
+    std::memcpy(out, key.data(), key.size());
+    out += key.size();
+    std::memcpy(out, "\":\"", 3);
+    out += 3;
+    std::memcpy(out, value.data(), value.size());
+    out += value.size();
+    *out++ = '"';
+    commit(out);
     afterValue_ = true;
     return *this;
 }

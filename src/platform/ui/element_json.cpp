@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace tarnwell::ui {
 
@@ -105,8 +107,22 @@ Literal name(Shape::Kind k) {
     return "rectangle";
 }
 
-// Lengths may be unbounded; JSON has no infinity, so that one is spelled out.
-void length(Writer& w, Literal key, double value) {
+// `std::visit` for the walk: the alternatives tried in turn on the variant's index, which the
+// compiler makes one jump, with every visitor inlined into the walk, where `std::visit` calls
+// through a table of functions, one per alternative.
+template <class Visitor, class Variant, std::size_t... Index>
+void visitInline(const Visitor& visitor, const Variant& variant, std::index_sequence<Index...>) {
+    (void)((variant.index() == Index ? (visitor(*std::get_if<Index>(&variant)), true) : false) || ...);
+}
+
+template <class Visitor, class Variant>
+void visitInline(const Visitor& visitor, const Variant& variant) {
+    visitInline(visitor, variant, std::make_index_sequence<std::variant_size_v<Variant>>());
+}
+
+// Lengths may be unbounded; JSON has no infinity, so that one is spelled out. Inlined, so that
+// each key is copied as the constant it is.
+[[gnu::always_inline]] inline void length(Writer& w, Literal key, double value) {
     w.key(key);
     if (value == infinity) {
         w.string("infinity");
@@ -117,7 +133,7 @@ void length(Writer& w, Literal key, double value) {
     }
 }
 
-void length(Writer& w, Literal key, const std::optional<double>& value) {
+[[gnu::always_inline]] inline void length(Writer& w, Literal key, const std::optional<double>& value) {
     if (value) length(w, key, *value);
 }
 
@@ -138,42 +154,42 @@ void date(Writer& w, Literal key, platform::Date d) {
 }
 
 void writeContent(Writer& w, const Content& content) {
-    std::visit(
+    visitInline(
         platform::Overloaded{
-            [&](const Empty&) { w.key("kind").string("empty"); },
+            [&](const Empty&) { w.member("kind", "empty"); },
             [&](const VStack& s) {
-                w.key("kind").string("vstack").key("alignment").string(name(s.alignment));
+                w.member("kind", "vstack").key("alignment").string(name(s.alignment));
                 length(w, "spacing", s.spacing);
             },
             [&](const HStack& s) {
-                w.key("kind").string("hstack").key("alignment").string(name(s.alignment));
+                w.member("kind", "hstack").key("alignment").string(name(s.alignment));
                 length(w, "spacing", s.spacing);
             },
-            [&](const ZStack& s) { w.key("kind").string("zstack").key("alignment").string(name(s.alignment)); },
-            [&](const SizeReader&) { w.key("kind").string("sizeReader"); },
+            [&](const ZStack& s) { w.member("kind", "zstack").key("alignment").string(name(s.alignment)); },
+            [&](const SizeReader&) { w.member("kind", "sizeReader"); },
             [&](const Spacer& s) {
-                w.key("kind").string("spacer");
+                w.member("kind", "spacer");
                 length(w, "minLength", s.minLength);
             },
-            [&](const Text& t) { w.key("kind").string("text").key("text").string(t.text); },
+            [&](const Text& t) { w.member("kind", "text").key("text").string(t.text); },
             [&](const TimerText& t) {
-                w.key("kind").string("timer");
+                w.member("kind", "timer");
                 date(w, "start", t.start);
                 date(w, "end", t.end);
                 w.key("countsDown").boolean(t.countsDown).key("showsHours").boolean(t.showsHours);
             },
             [&](const TimerProgress& p) {
-                w.key("kind").string("progress");
+                w.member("kind", "progress");
                 date(w, "start", p.start);
                 date(w, "end", p.end);
                 w.key("countsDown").boolean(p.countsDown);
             },
             [&](const Image& i) {
-                w.key("kind").string("image");
+                w.member("kind", "image");
                 w.key(i.source == Image::Source::symbol ? Literal("systemName") : Literal("name")).string(i.name);
             },
             [&](const Shape& s) {
-                w.key("kind").string("shape").key("shape").string(name(s.kind));
+                w.member("kind", "shape").key("shape").string(name(s.kind));
                 colour(w, "fill", s.fill);
                 if (s.kind == Shape::Kind::roundedRectangle) length(w, "cornerRadius", s.cornerRadius);
                 if (s.kind == Shape::Kind::roundedRectangle || s.kind == Shape::Kind::capsule) {
@@ -183,9 +199,9 @@ void writeContent(Writer& w, const Content& content) {
                 }
             },
             [&](const Button& b) {
-                w.key("kind").string("button").key("intent").string(b.intent).key("payload").string(b.payload);
+                w.member("kind", "button").key("intent").string(b.intent).key("payload").string(b.payload);
             },
-            [&](const Link& l) { w.key("kind").string("link").key("url").string(l.url); },
+            [&](const Link& l) { w.member("kind", "link").key("url").string(l.url); },
         },
         content);
 }
@@ -205,123 +221,123 @@ void writeEdges(Writer& w, Edge edges) {
 
 void writeModifier(Writer& w, const Modifier& modifier) {
     w.beginObject();
-    std::visit(platform::Overloaded{
-                   [&](const Padding& p) {
-                       w.key("kind").string("padding");
-                       writeEdges(w, p.edges);
-                       length(w, "length", p.length);
-                   },
-                   [&](const Frame& f) {
-                       w.key("kind").string("frame");
-                       length(w, "width", f.width);
-                       length(w, "height", f.height);
-                       w.key("alignment").string(name(f.alignment));
-                   },
-                   [&](const FlexibleFrame& f) {
-                       w.key("kind").string("flexibleFrame");
-                       length(w, "minWidth", f.minWidth);
-                       length(w, "maxWidth", f.maxWidth);
-                       length(w, "minHeight", f.minHeight);
-                       length(w, "maxHeight", f.maxHeight);
-                       w.key("alignment").string(name(f.alignment));
-                   },
-                   [&](const RelativeFrame& f) {
-                       w.key("kind").string("relativeFrame");
-                       length(w, "widthFraction", f.widthFraction);
-                       length(w, "heightFraction", f.heightFraction);
-                       w.key("alignment").string(name(f.alignment));
-                   },
-                   [&](const FixedSize& f) {
-                       w.key("kind").string("fixedSize");
-                       w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
-                   },
-                   [&](const FontModifier& f) {
-                       w.key("kind").string("font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
-                       length(w, "size", f.font.size);
-                       w.key("weight").string(name(f.font.weight)).key("design").string("default");
-                   },
-                   [&](const Foreground& f) {
-                       w.key("kind").string("foreground");
-                       colour(w, "colour", f.colour);
-                   },
-                   [&](const Tint& t) {
-                       w.key("kind").string("tint");
-                       colour(w, "colour", t.colour);
-                   },
-                   [&](const Tracking& t) {
-                       w.key("kind").string("tracking");
-                       length(w, "value", t.value);
-                   },
-                   [&](const LineSpacing& l) {
-                       w.key("kind").string("lineSpacing");
-                       length(w, "value", l.value);
-                   },
-                   [&](const LineLimit& l) { w.key("kind").string("lineLimit").key("lines").integer(l.lines); },
-                   [&](const MinimumScaleFactor& m) {
-                       w.key("kind").string("minimumScaleFactor");
-                       length(w, "value", m.value);
-                   },
-                   [&](const MonospacedDigit&) { w.key("kind").string("monospacedDigit"); },
-                   [&](const MultilineTextAlignment& m) {
-                       w.key("kind").string("multilineTextAlignment").key("alignment").string(name(m.alignment));
-                   },
-                   [&](const Background& b) {
-                       w.key("kind").string("background").key("content");
-                       if (b.content.empty()) {
-                           w.null();
-                       } else {
-                           write(w, b.content.front());
-                       }
-                   },
-                   [&](const Clipped&) { w.key("kind").string("clipped"); },
-                   [&](const Resizable&) { w.key("kind").string("resizable"); },
-                   [&](const ScaledToFill&) { w.key("kind").string("scaledToFill"); },
-                   [&](const Grayscale& g) {
-                       w.key("kind").string("grayscale");
-                       length(w, "amount", g.amount);
-                   },
-                   [&](const Brightness& b) {
-                       w.key("kind").string("brightness");
-                       length(w, "amount", b.amount);
-                   },
-                   [&](const Opacity& o) {
-                       w.key("kind").string("opacity");
-                       length(w, "value", o.value);
-                   },
-                   [&](const GradientMask& g) {
-                       w.key("kind").string("gradientMask").key("stops").beginArray();
-                       for (const GradientStop& stop : g.stops) {
-                           w.beginObject();
-                           colour(w, "colour", stop.colour);
-                           length(w, "location", stop.location);
-                           w.endObject();
-                       }
-                       w.endArray();
-                       unitPoint(w, "start", g.start);
-                       unitPoint(w, "end", g.end);
-                   },
-                   [&](const WidgetAccentable&) { w.key("kind").string("widgetAccentable"); },
-                   [&](const AccentedDesaturated&) { w.key("kind").string("accentedDesaturated"); },
-                   [&](const EnvironmentLocale& l) {
-                       w.key("kind").string("environmentLocale").key("identifier").string(l.identifier);
-                   },
-                   [&](const PlainButtonStyle&) { w.key("kind").string("buttonStyle").key("style").string("plain"); },
-                   [&](const WidgetURL& u) { w.key("kind").string("widgetURL").key("url").string(u.url); },
-                   [&](const ActivityBackgroundTint& t) {
-                       w.key("kind").string("activityBackgroundTint");
-                       colour(w, "colour", t.colour);
-                   },
-                   [&](const ActivitySystemActionForeground& t) {
-                       w.key("kind").string("activitySystemActionForeground");
-                       colour(w, "colour", t.colour);
-                   },
-                   [&](const ContainerBackground& b) {
-                       w.key("kind").string("containerBackground");
-                       colour(w, "colour", b.colour);
-                       w.key("alignment").string(name(b.alignment));
-                   },
-               },
-               modifier);
+    visitInline(platform::Overloaded{
+                    [&](const Padding& p) {
+                        w.member("kind", "padding");
+                        writeEdges(w, p.edges);
+                        length(w, "length", p.length);
+                    },
+                    [&](const Frame& f) {
+                        w.member("kind", "frame");
+                        length(w, "width", f.width);
+                        length(w, "height", f.height);
+                        w.key("alignment").string(name(f.alignment));
+                    },
+                    [&](const FlexibleFrame& f) {
+                        w.member("kind", "flexibleFrame");
+                        length(w, "minWidth", f.minWidth);
+                        length(w, "maxWidth", f.maxWidth);
+                        length(w, "minHeight", f.minHeight);
+                        length(w, "maxHeight", f.maxHeight);
+                        w.key("alignment").string(name(f.alignment));
+                    },
+                    [&](const RelativeFrame& f) {
+                        w.member("kind", "relativeFrame");
+                        length(w, "widthFraction", f.widthFraction);
+                        length(w, "heightFraction", f.heightFraction);
+                        w.key("alignment").string(name(f.alignment));
+                    },
+                    [&](const FixedSize& f) {
+                        w.member("kind", "fixedSize");
+                        w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
+                    },
+                    [&](const FontModifier& f) {
+                        w.member("kind", "font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
+                        length(w, "size", f.font.size);
+                        w.key("weight").string(name(f.font.weight)).key("design").string("default");
+                    },
+                    [&](const Foreground& f) {
+                        w.member("kind", "foreground");
+                        colour(w, "colour", f.colour);
+                    },
+                    [&](const Tint& t) {
+                        w.member("kind", "tint");
+                        colour(w, "colour", t.colour);
+                    },
+                    [&](const Tracking& t) {
+                        w.member("kind", "tracking");
+                        length(w, "value", t.value);
+                    },
+                    [&](const LineSpacing& l) {
+                        w.member("kind", "lineSpacing");
+                        length(w, "value", l.value);
+                    },
+                    [&](const LineLimit& l) { w.member("kind", "lineLimit").key("lines").integer(l.lines); },
+                    [&](const MinimumScaleFactor& m) {
+                        w.member("kind", "minimumScaleFactor");
+                        length(w, "value", m.value);
+                    },
+                    [&](const MonospacedDigit&) { w.member("kind", "monospacedDigit"); },
+                    [&](const MultilineTextAlignment& m) {
+                        w.member("kind", "multilineTextAlignment").key("alignment").string(name(m.alignment));
+                    },
+                    [&](const Background& b) {
+                        w.member("kind", "background").key("content");
+                        if (b.content.empty()) {
+                            w.null();
+                        } else {
+                            write(w, b.content.front());
+                        }
+                    },
+                    [&](const Clipped&) { w.member("kind", "clipped"); },
+                    [&](const Resizable&) { w.member("kind", "resizable"); },
+                    [&](const ScaledToFill&) { w.member("kind", "scaledToFill"); },
+                    [&](const Grayscale& g) {
+                        w.member("kind", "grayscale");
+                        length(w, "amount", g.amount);
+                    },
+                    [&](const Brightness& b) {
+                        w.member("kind", "brightness");
+                        length(w, "amount", b.amount);
+                    },
+                    [&](const Opacity& o) {
+                        w.member("kind", "opacity");
+                        length(w, "value", o.value);
+                    },
+                    [&](const GradientMask& g) {
+                        w.member("kind", "gradientMask").key("stops").beginArray();
+                        for (const GradientStop& stop : g.stops) {
+                            w.beginObject();
+                            colour(w, "colour", stop.colour);
+                            length(w, "location", stop.location);
+                            w.endObject();
+                        }
+                        w.endArray();
+                        unitPoint(w, "start", g.start);
+                        unitPoint(w, "end", g.end);
+                    },
+                    [&](const WidgetAccentable&) { w.member("kind", "widgetAccentable"); },
+                    [&](const AccentedDesaturated&) { w.member("kind", "accentedDesaturated"); },
+                    [&](const EnvironmentLocale& l) {
+                        w.member("kind", "environmentLocale").key("identifier").string(l.identifier);
+                    },
+                    [&](const PlainButtonStyle&) { w.member("kind", "buttonStyle").key("style").string("plain"); },
+                    [&](const WidgetURL& u) { w.member("kind", "widgetURL").key("url").string(u.url); },
+                    [&](const ActivityBackgroundTint& t) {
+                        w.member("kind", "activityBackgroundTint");
+                        colour(w, "colour", t.colour);
+                    },
+                    [&](const ActivitySystemActionForeground& t) {
+                        w.member("kind", "activitySystemActionForeground");
+                        colour(w, "colour", t.colour);
+                    },
+                    [&](const ContainerBackground& b) {
+                        w.member("kind", "containerBackground");
+                        colour(w, "colour", b.colour);
+                        w.key("alignment").string(name(b.alignment));
+                    },
+                },
+                modifier);
     w.endObject();
 }
 

@@ -44,17 +44,21 @@ TEST(JsonWriter, EveryByteThatNeedsCareReadsBackAtAnyPosition) {
         {"\xFF", "\xEF\xBF\xBD"},
         {"\xC3", "\xEF\xBF\xBD"},
     };
-    for (const auto& [special, expected] : cases) {
-        for (std::size_t position = 0; position <= 40; ++position) {
-            const std::string text =
-                std::string(position, 'a') + std::string(special) + std::string(40 - position, 'b');
-            Writer w;
-            w.beginObject().key("x").string(text).endObject();
-            const auto read = decodeDocument<std::string>(w.text(), [](ObjectReader& r) { return r.text("x"); });
-            ASSERT_TRUE(read) << w.text();
-            EXPECT_EQ(read.value(),
-                      std::string(position, 'a') + std::string(expected) + std::string(40 - position, 'b'))
-                << position;
+    // Texts shorter than a block are looked at whole, longer ones in blocks and words.
+    for (const std::size_t length : {0u, 1u, 7u, 14u, 15u, 40u}) {
+        for (const auto& [special, expected] : cases) {
+            for (std::size_t position = 0; position <= length; ++position) {
+                const std::string text =
+                    std::string(position, 'a') + std::string(special) + std::string(length - position, 'b');
+                const std::string readBack =
+                    std::string(position, 'a') + std::string(expected) + std::string(length - position, 'b');
+                Writer w;
+                w.beginObject().key("x").string(text).key(text).integer(1).endObject();
+                const auto read = decodeDocument<std::string>(
+                    w.text(), [&](ObjectReader& r) { return r.integer(readBack) == 1 ? r.text("x") : std::string(); });
+                ASSERT_TRUE(read) << w.text();
+                EXPECT_EQ(read.value(), readBack) << position << " of " << length;
+            }
         }
     }
 }
@@ -77,6 +81,14 @@ TEST(JsonWriter, WritesTheShortestNumberThatReadsBack) {
         {0.1, "0.1"},
         {-0.0, "-0.0"},
         {0.0, "0"},
+        {1.0, "1"},
+        {7.0, "7"},
+        {9.0, "9"},
+        {10.0, "10"},
+        {-7.0, "-7"},
+        {0.2, "0.2"},
+        {-1.0 / 255, "-0.00392156862745098"},
+        {5e-324, "5e-324"},
         {1e40, "1e+40"},
         {1e-7, "1e-07"},
         {123456789012345678.0, "123456789012345680"},
@@ -192,6 +204,9 @@ TEST(JsonWriter, LiteralsAndTextsAtRunTimeGiveTheSameJSON) {
     texts.endObject();
     EXPECT_EQ(literals.text(), texts.text());
     EXPECT_EQ(literals.text(), "{\"plain\":\"text\",\"a\\\"b\":\"\\t\xC3\xA9\x7F\",\"n\":\"x\"}");
+    Writer members;
+    members.beginObject().member("plain", "text").member("a\"b", "\t\xC3\xA9\x7F").member("n\0ul", "x").endObject();
+    EXPECT_EQ(members.text(), literals.text());
     static_assert(Literal("kind").plain());
     static_assert(!Literal("caf\xC3\xA9").plain() && !Literal("a\\b").plain() && !Literal("tab\t").plain());
 }
