@@ -63,10 +63,10 @@ Element filledShape(Shape::Kind kind, Colour fill, double cornerRadius, Shape::C
 }
 
 Element button(std::string intentType, std::string payload, Element label) {
-    return container(Button{std::move(intentType), std::move(payload)}, Elements{std::move(label)});
+    return container(Button{std::move(intentType), std::move(payload)}, elements(std::move(label)));
 }
 Element link(std::string url, Element label) {
-    return container(Link{std::move(url)}, Elements{std::move(label)});
+    return container(Link{std::move(url)}, elements(std::move(label)));
 }
 
 Modifier padding(Edge edges, double length) {
@@ -114,7 +114,7 @@ Modifier multilineTextAlignment(TextAlignment alignment) {
 }
 
 Modifier background(Element content) {
-    return Background{Elements{std::move(content)}};
+    return Background{elements(std::move(content))};
 }
 Modifier clipped() {
     return Clipped{};
