@@ -2,7 +2,13 @@
 
 #include "platform/overloaded.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -128,6 +134,54 @@ void unitPoint(Writer& w, Literal key, UnitPoint p) {
     w.endObject();
 }
 
+// A view draws in a handful of colours, a hundred times or more in one call: the JSON of the last
+// few written on this thread is kept, compared by the components' bits so that -0 stays apart from
+// 0. Only finite components: the others are not numbers in JSON.
+class ColourTexts {
+public:
+    std::optional<std::string_view> text(const Colour& c) {
+        const Key key = keyOf(c);
+        for (const Entry& entry : entries_) {
+            if (entry.size != 0 && entry.key == key) return std::string_view(entry.text, entry.size);
+        }
+        if (!std::isfinite(c.red) || !std::isfinite(c.green) || !std::isfinite(c.blue) || !std::isfinite(c.opacity)) {
+            return std::nullopt;
+        }
+        Entry& entry = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        entry.size = 0;
+        std::string text = "{\"red\":" + platform::json::numberText(c.red) +
+                           ",\"green\":" + platform::json::numberText(c.green) +
+                           ",\"blue\":" + platform::json::numberText(c.blue) +
+                           ",\"opacity\":" + platform::json::numberText(c.opacity) + "}";
+        if (text.size() > sizeof entry.text) return std::nullopt;
+        std::memcpy(entry.text, text.data(), text.size());
+        entry.key = key;
+        entry.size = static_cast<std::uint8_t>(text.size());
+        return std::string_view(entry.text, entry.size);
+    }
+
+private:
+    using Key = std::array<std::uint64_t, 4>;
+    static Key keyOf(const Colour& c) {
+        return {std::bit_cast<std::uint64_t>(c.red), std::bit_cast<std::uint64_t>(c.green),
+                std::bit_cast<std::uint64_t>(c.blue), std::bit_cast<std::uint64_t>(c.opacity)};
+    }
+    struct Entry {
+        Key key{};
+        // Four numbers of at most 24 characters and their keys.
+        char text[136]{};
+        std::uint8_t size = 0;
+    };
+    std::array<Entry, 8> entries_{};
+    std::size_t next_ = 0;
+};
+
+std::optional<std::string_view> colourText(const Colour& c) {
+    thread_local ColourTexts texts;
+    return texts.text(c);
+}
+
 void colour(Writer& w, Literal key, const Colour& c) {
     w.key(key);
     write(w, c);
@@ -236,7 +290,12 @@ void writeModifier(Writer& w, const Modifier& modifier) {
                        w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
                    },
                    [&](const FontModifier& f) {
-                       w.key("kind").string("font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
+                       w.key("kind").string("font").key("family");
+                       if (f.font.name.empty()) {
+                           w.string("system");
+                       } else {
+                           w.string(f.font.name);
+                       }
                        length(w, "size", f.font.size);
                        w.key("weight").string(name(f.font.weight)).key("design").string("default");
                    },
@@ -328,6 +387,10 @@ void writeModifier(Writer& w, const Modifier& modifier) {
 }  // namespace
 
 void write(Writer& w, const Colour& c) {
+    if (const std::optional<std::string_view> text = colourText(c)) {
+        w.json(*text);
+        return;
+    }
     w.beginObject();
     length(w, "red", c.red);
     length(w, "green", c.green);
