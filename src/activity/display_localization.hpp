@@ -7,7 +7,8 @@
 namespace tarnwell {
 
 // The Live Activity's texts for the state: in its display locale ("en" when it has none), from the
-// main bundle. Every view that shows a keyed text makes its own.
+// main bundle. Every view that shows a keyed text asks for its own; the last one made on the thread
+// is kept.
 CapturedOutputLocalization displayLocalization(const WorkoutActivityState& state,
                                                const platform::Environment& environment);
 
