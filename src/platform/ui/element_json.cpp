@@ -182,6 +182,40 @@ std::optional<std::string_view> colourText(const Colour& c) {
     return texts.text(c);
 }
 
+// The lock screen and the island carry the same buttons, and a button's payload is a JSON text
+// whose every quote is escaped again: the JSON of the last few payloads written on this thread is
+// kept.
+class PayloadTexts {
+public:
+    std::string_view text(std::string_view payload) {
+        for (const Entry& entry : entries_) {
+            if (entry.used && entry.payload == payload) return entry.json;
+        }
+        Entry& entry = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        Writer json(payload.size() + 16);
+        json.string(payload);
+        entry.payload.assign(payload);
+        entry.json.assign(json.text());
+        entry.used = true;
+        return entry.json;
+    }
+
+private:
+    struct Entry {
+        bool used = false;
+        std::string payload;
+        std::string json;
+    };
+    std::array<Entry, 4> entries_{};
+    std::size_t next_ = 0;
+};
+
+std::string_view payloadText(std::string_view payload) {
+    thread_local PayloadTexts texts;
+    return texts.text(payload);
+}
+
 void colour(Writer& w, Literal key, const Colour& c) {
     w.key(key);
     write(w, c);
@@ -237,7 +271,8 @@ void writeContent(Writer& w, const Content& content) {
                 }
             },
             [&](const Button& b) {
-                w.key("kind").string("button").key("intent").string(b.intent).key("payload").string(b.payload);
+                w.key("kind").string("button").key("intent").string(b.intent).key("payload").json(
+                    payloadText(b.payload));
             },
             [&](const Link& l) { w.key("kind").string("link").key("url").string(l.url); },
         },

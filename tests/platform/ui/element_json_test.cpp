@@ -1,4 +1,5 @@
 #include "platform/ui/element_json.hpp"
+#include "platform/json/writer.hpp"
 #include "platform/ui/elements.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace tarnwell::ui {
 namespace {
@@ -91,6 +93,33 @@ TEST(ElementJSON, ColoursAreWrittenTheSameEveryTime) {
                 << "case " << at << ", round " << round;
         }
     }
+}
+
+// Buttons come back with the same payloads, more of them than are kept written out: each payload is
+// written as the writer writes that text, every time, from a thread's first button on.
+TEST(ElementJSON, PayloadsAreWrittenTheSameEveryTime) {
+    const std::string payloads[] = {
+        "",
+        R"({"action":"skipRest","ownerID":"owner-5c2e","restDeadline":760001290.5})",
+        R"({"action":"addRest","ownerID":"owner-5c2e","restDeadline":760001290.5})",
+        std::string("quote \" backslash \\ tab \t nul ") + '\0' + " end",
+        "caf\xC3\xA9 \xFF\xFE broken \xE2\x82",
+        std::string(5000, 'x') + "\"",
+        "{}",
+    };
+    std::thread([&] {
+        for (int round = 0; round < 3; ++round) {
+            for (std::size_t i = 0; i < std::size(payloads); ++i) {
+                const std::size_t at = round == 1 ? std::size(payloads) - 1 - i : (3 * i) % std::size(payloads);
+                platform::json::Writer expected;
+                expected.string(payloads[at]);
+                EXPECT_EQ(toJSON(button("Intent", payloads[at], text("a"))),
+                          R"({"kind":"button","intent":"Intent","payload":)" + std::string(expected.text()) +
+                              R"(,"children":[{"kind":"text","text":"a"}]})")
+                    << "payload " << at << ", round " << round;
+            }
+        }
+    }).join();
 }
 
 }  // namespace
