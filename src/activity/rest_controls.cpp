@@ -70,6 +70,7 @@ ui::Element ActivityRestControls::body(const platform::Environment& environment,
     const ui::Colour accent = accentColour(environment);
 
     ui::Elements buttons;
+    buttons.reserve(restButtons.size());
     for (std::size_t i = 0; i < restButtons.size(); ++i) {
         const RestButton& button = restButtons[i];
         ui::Element label = ui::text(texts->labels[i]) | ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) |

@@ -9,6 +9,8 @@
 #include "platform/ui/colour.hpp"
 #include "platform/ui/element.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +25,16 @@ template <class... Children>
 Elements elements(Children&&... children) {
     Elements list;
     list.reserve(sizeof...(children));
+    (list.push_back(std::forward<Children>(children)), ...);
+    return list;
+}
+
+// The same with room for `room` children in all, for a list that takes more later: growing it
+// would move every child already in it.
+template <class... Children>
+Elements elementsWithRoom(std::size_t room, Children&&... children) {
+    Elements list;
+    list.reserve(std::max(room, sizeof...(children)));
     (list.push_back(std::forward<Children>(children)), ...);
     return list;
 }
