@@ -170,19 +170,39 @@ AccessibilityCombined accessibilityCombined() {
     return {};
 }
 
-Element operator|(Element element, Modifier modifier) {
+Element& operator|=(Element& element, Modifier modifier) {
     // Most elements carry a handful of modifiers: one allocation instead of one per doubling.
     if (element.modifiers.capacity() == 0) element.modifiers.reserve(6);
     element.modifiers.push_back(std::move(modifier));
     return element;
 }
-Element operator|(Element element, AccessibilityLabel label) {
+Element& operator|=(Element& element, AccessibilityLabel label) {
     element.accessibilityLabel = std::move(label.label);
     return element;
 }
-Element operator|(Element element, AccessibilityCombined) {
+
+Element&& operator|(Element&& element, Modifier modifier) {
+    return std::move(element |= std::move(modifier));
+}
+Element&& operator|(Element&& element, AccessibilityLabel label) {
+    return std::move(element |= std::move(label));
+}
+Element&& operator|(Element&& element, AccessibilityCombined) {
     element.accessibilityCombined = true;
-    return element;
+    return std::move(element);
+}
+
+Element operator|(const Element& element, Modifier modifier) {
+    Element copy = element;
+    return std::move(copy) | std::move(modifier);
+}
+Element operator|(const Element& element, AccessibilityLabel label) {
+    Element copy = element;
+    return std::move(copy) | std::move(label);
+}
+Element operator|(const Element& element, AccessibilityCombined combined) {
+    Element copy = element;
+    return std::move(copy) | combined;
 }
 
 }  // namespace tarnwell::ui
