@@ -66,6 +66,11 @@ ui::Element ActivityRestControls::body(const platform::Environment& environment)
 
 ui::Element ActivityRestControls::body(const platform::Environment& environment,
                                        const std::optional<RestControlTexts>& texts) const {
+    return restControlsRow(texts, height, environment);
+}
+
+ui::Element restControlsRow(const std::optional<RestControlTexts>& texts, double height,
+                            const platform::Environment& environment) {
     if (!texts) return ui::empty();
     const ui::Colour accent = accentColour(environment);
 

@@ -150,7 +150,7 @@ ui::Element WorkoutLine::body(const platform::Environment& environment, const Wo
         rows.push_back(ui::timerProgress(countdown->lowerBound, countdown->upperBound, {.countsDown = true}) |
                        ui::tint(accent) | ui::accessibilityLabel(texts.restProgress));
         if (controls) {
-            rows.push_back(ActivityRestControls{state, island ? 24.0 : 30.0}.body(environment, texts.restControls));
+            rows.push_back(restControlsRow(texts.restControls, island ? 24.0 : 30.0, environment));
         }
     } else {
         const SetProgress progress = setProgress(state, rest);
