@@ -7,8 +7,7 @@
 namespace tarnwell {
 
 // The Live Activity's texts for the state: in its display locale ("en" when it has none), from the
-// main bundle. Every view that shows a keyed text asks for its own; the last one made on the thread
-// is kept.
+// main bundle. Every view that shows a keyed text makes its own.
 CapturedOutputLocalization displayLocalization(const WorkoutActivityState& state,
                                                const platform::Environment& environment);
 
