@@ -54,7 +54,7 @@ class Report:
 RATIOS = [
     ("whole Live Activity call without its accent reads ÷ parse of the state",
      lambda r: (r.median("live_activity_call") - ACCENT_READS_PER_CALL * r.median("accent_read"))
-     / r.median("parse_state_reference"), 90.0, 130.0, "≤"),
+     / r.median("parse_state_reference"), 72.0, 130.0, "≤"),
     ("whole Live Activity call ÷ parse of the bytes it reads and writes",
      lambda r: r.median("live_activity_call")
      / (r.median("parse_state_reference") + r.median("parse_output_reference")), 25.0, 10.5, "≤"),

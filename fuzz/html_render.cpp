@@ -168,12 +168,12 @@ ui::Element anyElement(FuzzedDataProvider& input, int depth, Built& built) {
     Built unseen;
     Built& shown = std::holds_alternative<ui::Empty>(element.content) ? unseen : built;
     for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
-        element = std::move(element) | anyModifier(input, depth, shown);
+        element |= anyModifier(input, depth, shown);
     }
     if (input.ConsumeBool()) {
         std::string label = anyText(input);
         shown.texts.push_back(label);
-        element = std::move(element) | ui::accessibilityLabel(std::move(label));
+        element |= ui::accessibilityLabel(std::move(label));
     }
     return element;
 }

@@ -10,12 +10,11 @@ ui::Element ActivityElapsed::body(const platform::Environment& environment) cons
     const platform::Date now = environment.now;
     const CapturedOutputLocalization localization = displayLocalization(state, environment);
 
-    ui::Element time = ui::text("0:00");
-    if (state.isCompleted || state.durationOverride) {
-        time = ui::text(localization.durationText(elapsed(state, now)));
-    } else if (state.startedAt.secondsSinceReferenceDate <= now.secondsSinceReferenceDate) {
-        time = ui::timerText(state.startedAt, platform::Date::distantFuture(), {.countsDown = false});
-    }
+    ui::Element time = state.isCompleted || state.durationOverride
+                           ? ui::text(localization.durationText(elapsed(state, now)))
+                       : state.startedAt.secondsSinceReferenceDate <= now.secondsSinceReferenceDate
+                           ? ui::timerText(state.startedAt, platform::Date::distantFuture(), {.countsDown = false})
+                           : ui::text("0:00");
     return std::move(time) | ui::accessibilityLabel(localization.localized(captured::elapsed)) |
            ui::environmentLocale(localization.localeIdentifier);
 }

@@ -25,11 +25,12 @@ ui::Element LockScreenWorkout::body(const platform::Environment& environment) co
 ui::Element LockScreenWorkout::body(const platform::Environment& environment, const WorkoutLineTexts* texts) const {
     const CapturedOutputLocalization localization = displayLocalization(state, environment);
 
-    ui::Elements header = ui::elements(ActivityHexagon{}.filled(palette::green()) | ui::frame(12, 11),
-                                       ui::text(platform::uppercased(activityTitle(state, available, localization))) |
-                                           ui::font(ui::Font::system(11, ui::Font::Weight::semibold)) |
-                                           ui::tracking(0.6) | ui::foreground(palette::white62()) | ui::lineLimit(1),
-                                       ui::spacer());
+    ui::Elements header =
+        ui::elementsWithRoom(4, ActivityHexagon{}.filled(palette::green()) | ui::frame(12, 11),
+                             ui::text(platform::uppercased(activityTitle(state, available, localization))) |
+                                 ui::font(ui::Font::system(11, ui::Font::Weight::semibold)) | ui::tracking(0.6) |
+                                 ui::foreground(palette::white62()) | ui::lineLimit(1),
+                             ui::spacer());
     if (available) {
         header.push_back(ActivityElapsed{state}.body(environment) |
                          ui::font(ui::Font::system(12, ui::Font::Weight::medium)) | ui::monospacedDigit() |

@@ -66,10 +66,16 @@ ui::Element ActivityRestControls::body(const platform::Environment& environment)
 
 ui::Element ActivityRestControls::body(const platform::Environment& environment,
                                        const std::optional<RestControlTexts>& texts) const {
+    return restControlsRow(texts, height, environment);
+}
+
+ui::Element restControlsRow(const std::optional<RestControlTexts>& texts, double height,
+                            const platform::Environment& environment) {
     if (!texts) return ui::empty();
     const ui::Colour accent = accentColour(environment);
 
     ui::Elements buttons;
+    buttons.reserve(restButtons.size());
     for (std::size_t i = 0; i < restButtons.size(); ++i) {
         const RestButton& button = restButtons[i];
         ui::Element label = ui::text(texts->labels[i]) | ui::font(ui::Font::system(13, ui::Font::Weight::semibold)) |

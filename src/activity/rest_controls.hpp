@@ -35,4 +35,9 @@ struct ActivityRestControls {
     ui::Element body(const platform::Environment& environment, const std::optional<RestControlTexts>& texts) const;
 };
 
+// The row drawn from its texts alone, which is all it needs of the state once they are made: for a
+// view that holds the state already and need not copy it into an `ActivityRestControls`.
+ui::Element restControlsRow(const std::optional<RestControlTexts>& texts, double height,
+                            const platform::Environment& environment);
+
 }  // namespace tarnwell

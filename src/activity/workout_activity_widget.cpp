@@ -73,7 +73,7 @@ ui::Element TarnwellWorkoutActivityWidget::lockScreen(const ActivityContext& con
     ui::Element content = workout.body(environment, shared.line ? &*shared.line : nullptr) |
                           ui::activityBackgroundTint(background) |
                           ui::activitySystemActionForeground(palette::nearWhite());
-    if (shared.widgetURL) content = std::move(content) | ui::widgetURL(*shared.widgetURL);
+    if (shared.widgetURL) content |= ui::widgetURL(*shared.widgetURL);
     return content;
 }
 

@@ -120,11 +120,12 @@ ui::Element WorkoutLine::body(const platform::Environment& environment, const Wo
     const std::optional<DateRange> countdown = rest ? restCountdownRange(*rest, now) : std::nullopt;
 
     ui::Elements column =
-        ui::elements(ui::text(texts.title) | ui::font(ui::Font::named(std::string(lineFont), 26)) |
-                         ui::foreground(palette::nearWhite()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.7) |
-                         ui::padding(ui::Edge::top, 5),
-                     ui::text(texts.subtitle) | ui::font(ui::Font::system(13)) | ui::foreground(palette::white78()) |
-                         ui::lineLimit(1) | ui::minimumScaleFactor(0.8));
+        ui::elementsWithRoom(4,
+                             ui::text(texts.title) | ui::font(ui::Font::named(std::string(lineFont), 26)) |
+                                 ui::foreground(palette::nearWhite()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.7) |
+                                 ui::padding(ui::Edge::top, 5),
+                             ui::text(texts.subtitle) | ui::font(ui::Font::system(13)) |
+                                 ui::foreground(palette::white78()) | ui::lineLimit(1) | ui::minimumScaleFactor(0.8));
     if (texts.target) {
         column.push_back(secondaryLine(*texts.target, ui::Font::Weight::semibold, accent) | ui::monospacedDigit() |
                          ui::minimumScaleFactor(0.8));
@@ -135,8 +136,9 @@ ui::Element WorkoutLine::body(const platform::Environment& environment, const Wo
     }
 
     ui::Elements topRow =
-        ui::elements(ui::vstack(ui::HorizontalAlignment::leading, 1, std::move(column)), ui::spacer(12));
+        ui::elementsWithRoom(4, ui::vstack(ui::HorizontalAlignment::leading, 1, std::move(column)), ui::spacer(12));
     ui::Elements rows;
+    rows.reserve(3);
     if (countdown) {
         topRow.push_back(numberColumn(
             largeNumber(ui::timerText(countdown->lowerBound, countdown->upperBound, {.countsDown = true})) |
@@ -148,7 +150,7 @@ ui::Element WorkoutLine::body(const platform::Environment& environment, const Wo
         rows.push_back(ui::timerProgress(countdown->lowerBound, countdown->upperBound, {.countsDown = true}) |
                        ui::tint(accent) | ui::accessibilityLabel(texts.restProgress));
         if (controls) {
-            rows.push_back(ActivityRestControls{state, island ? 24.0 : 30.0}.body(environment, texts.restControls));
+            rows.push_back(restControlsRow(texts.restControls, island ? 24.0 : 30.0, environment));
         }
     } else {
         const SetProgress progress = setProgress(state, rest);

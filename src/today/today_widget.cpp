@@ -36,7 +36,7 @@ ui::Element TodayWidget::content(const TodayEntry& entry, platform::WidgetFamily
                                  const platform::Environment& environment) const {
     ui::Element view = TodayWidgetEntryView{entry, family}.body(environment) |
                        ui::containerBackground(widgetBackground(), ui::Alignment::center);
-    if (entry.openURL) view = std::move(view) | ui::widgetURL(entry.openURL->absoluteString);
+    if (entry.openURL) view |= ui::widgetURL(entry.openURL->absoluteString);
     return view;
 }
 

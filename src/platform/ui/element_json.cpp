@@ -2,7 +2,13 @@
 
 #include "platform/overloaded.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -144,6 +150,88 @@ void unitPoint(Writer& w, Literal key, UnitPoint p) {
     w.endObject();
 }
 
+// A view draws in a handful of colours, a hundred times or more in one call: the JSON of the last
+// few written on this thread is kept, compared by the components' bits so that -0 stays apart from
+// 0. Only finite components: the others are not numbers in JSON.
+class ColourTexts {
+public:
+    std::optional<std::string_view> text(const Colour& c) {
+        const Key key = keyOf(c);
+        for (const Entry& entry : entries_) {
+            if (entry.size != 0 && entry.key == key) return std::string_view(entry.text, entry.size);
+        }
+        if (!std::isfinite(c.red) || !std::isfinite(c.green) || !std::isfinite(c.blue) || !std::isfinite(c.opacity)) {
+            return std::nullopt;
+        }
+        Entry& entry = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        entry.size = 0;
+        std::string text = "{\"red\":" + platform::json::numberText(c.red) +
+                           ",\"green\":" + platform::json::numberText(c.green) +
+                           ",\"blue\":" + platform::json::numberText(c.blue) +
+                           ",\"opacity\":" + platform::json::numberText(c.opacity) + "}";
+        if (text.size() > sizeof entry.text) return std::nullopt;
+        std::memcpy(entry.text, text.data(), text.size());
+        entry.key = key;
+        entry.size = static_cast<std::uint8_t>(text.size());
+        return std::string_view(entry.text, entry.size);
+    }
+
+private:
+    using Key = std::array<std::uint64_t, 4>;
+    static Key keyOf(const Colour& c) {
+        return {std::bit_cast<std::uint64_t>(c.red), std::bit_cast<std::uint64_t>(c.green),
+                std::bit_cast<std::uint64_t>(c.blue), std::bit_cast<std::uint64_t>(c.opacity)};
+    }
+    struct Entry {
+        Key key{};
+        // Four numbers of at most 24 characters and their keys.
+        char text[136]{};
+        std::uint8_t size = 0;
+    };
+    std::array<Entry, 8> entries_{};
+    std::size_t next_ = 0;
+};
+
+std::optional<std::string_view> colourText(const Colour& c) {
+    thread_local ColourTexts texts;
+    return texts.text(c);
+}
+
+// The lock screen and the island carry the same buttons, and a button's payload is a JSON text
+// whose every quote is escaped again: the JSON of the last few payloads written on this thread is
+// kept.
+class PayloadTexts {
+public:
+    std::string_view text(std::string_view payload) {
+        for (const Entry& entry : entries_) {
+            if (entry.used && entry.payload == payload) return entry.json;
+        }
+        Entry& entry = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        Writer json(payload.size() + 16);
+        json.string(payload);
+        entry.payload.assign(payload);
+        entry.json.assign(json.text());
+        entry.used = true;
+        return entry.json;
+    }
+
+private:
+    struct Entry {
+        bool used = false;
+        std::string payload;
+        std::string json;
+    };
+    std::array<Entry, 4> entries_{};
+    std::size_t next_ = 0;
+};
+
+std::string_view payloadText(std::string_view payload) {
+    thread_local PayloadTexts texts;
+    return texts.text(payload);
+}
+
 void colour(Writer& w, Literal key, const Colour& c) {
     w.key(key);
     write(w, c);
@@ -199,7 +287,7 @@ void writeContent(Writer& w, const Content& content) {
                 }
             },
             [&](const Button& b) {
-                w.member("kind", "button").key("intent").string(b.intent).key("payload").string(b.payload);
+                w.member("kind", "button").key("intent").string(b.intent).key("payload").json(payloadText(b.payload));
             },
             [&](const Link& l) { w.member("kind", "link").key("url").string(l.url); },
         },
@@ -252,7 +340,12 @@ void writeModifier(Writer& w, const Modifier& modifier) {
                         w.key("horizontal").boolean(f.horizontal).key("vertical").boolean(f.vertical);
                     },
                     [&](const FontModifier& f) {
-                        w.member("kind", "font").key("family").string(f.font.name.empty() ? "system" : f.font.name);
+                        w.member("kind", "font").key("family");
+                        if (f.font.name.empty()) {
+                            w.string("system");
+                        } else {
+                            w.string(f.font.name);
+                        }
                         length(w, "size", f.font.size);
                         w.key("weight").string(name(f.font.weight)).key("design").string("default");
                     },
@@ -344,6 +437,10 @@ void writeModifier(Writer& w, const Modifier& modifier) {
 }  // namespace
 
 void write(Writer& w, const Colour& c) {
+    if (const std::optional<std::string_view> text = colourText(c)) {
+        w.json(*text);
+        return;
+    }
     w.beginObject();
     length(w, "red", c.red);
     length(w, "green", c.green);

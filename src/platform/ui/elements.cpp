@@ -63,10 +63,10 @@ Element filledShape(Shape::Kind kind, Colour fill, double cornerRadius, Shape::C
 }
 
 Element button(std::string intentType, std::string payload, Element label) {
-    return container(Button{std::move(intentType), std::move(payload)}, Elements{std::move(label)});
+    return container(Button{std::move(intentType), std::move(payload)}, elements(std::move(label)));
 }
 Element link(std::string url, Element label) {
-    return container(Link{std::move(url)}, Elements{std::move(label)});
+    return container(Link{std::move(url)}, elements(std::move(label)));
 }
 
 Modifier padding(Edge edges, double length) {
@@ -114,7 +114,7 @@ Modifier multilineTextAlignment(TextAlignment alignment) {
 }
 
 Modifier background(Element content) {
-    return Background{Elements{std::move(content)}};
+    return Background{elements(std::move(content))};
 }
 Modifier clipped() {
     return Clipped{};
@@ -170,19 +170,39 @@ AccessibilityCombined accessibilityCombined() {
     return {};
 }
 
-Element operator|(Element element, Modifier modifier) {
+Element& operator|=(Element& element, Modifier modifier) {
     // Most elements carry a handful of modifiers: one allocation instead of one per doubling.
     if (element.modifiers.capacity() == 0) element.modifiers.reserve(6);
     element.modifiers.push_back(std::move(modifier));
     return element;
 }
-Element operator|(Element element, AccessibilityLabel label) {
+Element& operator|=(Element& element, AccessibilityLabel label) {
     element.accessibilityLabel = std::move(label.label);
     return element;
 }
-Element operator|(Element element, AccessibilityCombined) {
+
+Element&& operator|(Element&& element, Modifier modifier) {
+    return std::move(element |= std::move(modifier));
+}
+Element&& operator|(Element&& element, AccessibilityLabel label) {
+    return std::move(element |= std::move(label));
+}
+Element&& operator|(Element&& element, AccessibilityCombined) {
     element.accessibilityCombined = true;
-    return element;
+    return std::move(element);
+}
+
+Element operator|(const Element& element, Modifier modifier) {
+    Element copy = element;
+    return std::move(copy) | std::move(modifier);
+}
+Element operator|(const Element& element, AccessibilityLabel label) {
+    Element copy = element;
+    return std::move(copy) | std::move(label);
+}
+Element operator|(const Element& element, AccessibilityCombined combined) {
+    Element copy = element;
+    return std::move(copy) | combined;
 }
 
 }  // namespace tarnwell::ui

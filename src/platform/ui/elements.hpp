@@ -9,6 +9,8 @@
 #include "platform/ui/colour.hpp"
 #include "platform/ui/element.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +25,16 @@ template <class... Children>
 Elements elements(Children&&... children) {
     Elements list;
     list.reserve(sizeof...(children));
+    (list.push_back(std::forward<Children>(children)), ...);
+    return list;
+}
+
+// The same with room for `room` children in all, for a list that takes more later: growing it
+// would move every child already in it.
+template <class... Children>
+Elements elementsWithRoom(std::size_t room, Children&&... children) {
+    Elements list;
+    list.reserve(std::max(room, sizeof...(children)));
     (list.push_back(std::forward<Children>(children)), ...);
     return list;
 }
@@ -107,8 +119,26 @@ AccessibilityCombined accessibilityCombined();
 
 // ---- Composition ---------------------------------------------------------------------------------
 
-Element operator|(Element element, Modifier modifier);
-Element operator|(Element element, AccessibilityLabel label);
-Element operator|(Element element, AccessibilityCombined combined);
+// An element being built (a temporary, or one given up with std::move) takes the modifier in place
+// and is handed on, so that a chain of modifiers moves the element once, where it is stored, rather
+// than at every step. The result refers to that element: store it in an `Element`, never in a
+// reference, and never assign it to the element it came from (`e = std::move(e) | m` would move e
+// into itself): `e |= m` does that.
+#if defined(__clang__)
+#define TARNWELL_UI_LIFETIMEBOUND [[clang::lifetimebound]]
+#else
+#define TARNWELL_UI_LIFETIMEBOUND
+#endif
+Element&& operator|(Element&& element TARNWELL_UI_LIFETIMEBOUND, Modifier modifier);
+Element&& operator|(Element&& element TARNWELL_UI_LIFETIMEBOUND, AccessibilityLabel label);
+Element&& operator|(Element&& element TARNWELL_UI_LIFETIMEBOUND, AccessibilityCombined combined);
+#undef TARNWELL_UI_LIFETIMEBOUND
+// A named element keeps what it is: the result is a copy with the modifier.
+Element operator|(const Element& element, Modifier modifier);
+Element operator|(const Element& element, AccessibilityLabel label);
+Element operator|(const Element& element, AccessibilityCombined combined);
+
+Element& operator|=(Element& element, Modifier modifier);
+Element& operator|=(Element& element, AccessibilityLabel label);
 
 }  // namespace tarnwell::ui

@@ -1,9 +1,14 @@
 #include "platform/ui/element_json.hpp"
+#include "platform/json/writer.hpp"
 #include "platform/ui/elements.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <thread>
 
 namespace tarnwell::ui {
 namespace {
@@ -52,6 +57,69 @@ TEST(ElementJSON, UnboundedLengthsAreSpelledOut) {
     EXPECT_EQ(toJSON(empty() | relativeFrame(std::nan(""), 1)),
               R"({"kind":"empty","modifiers":[{"kind":"relativeFrame","widthFraction":null,"heightFraction":1,)"
               R"("alignment":"center"}]})");
+}
+
+// Colours come back again and again in one call, more kinds of them than are kept written out, and
+// some that differ only in the sign of a zero: each is written as itself every time.
+TEST(ElementJSON, ColoursAreWrittenTheSameEveryTime) {
+    const struct {
+        Colour colour;
+        std::string_view fill;
+    } cases[] = {
+        {Colour::rgb255(29, 29, 29, 0.92),
+         R"({"red":0.11372549019607843,"green":0.11372549019607843,"blue":0.11372549019607843,"opacity":0.92})"},
+        {{0, 0, 0, 1}, R"({"red":0,"green":0,"blue":0,"opacity":1})"},
+        {{-0.0, 0, 0, 1}, R"({"red":-0.0,"green":0,"blue":0,"opacity":1})"},
+        {{0, 0, -0.0, 1}, R"({"red":0,"green":0,"blue":-0.0,"opacity":1})"},
+        {{infinity, std::nan(""), -infinity, 0.5}, R"({"red":"infinity","green":null,"blue":null,"opacity":0.5})"},
+        {{1e300, -2.5, 1 / 3.0, 0.001}, R"({"red":1e+300,"green":-2.5,"blue":0.3333333333333333,"opacity":0.001})"},
+        {{-1.7976931348623157e308, -2.2250738585072014e-308, -5e-324, -0.30000000000000004},
+         R"({"red":-1.7976931348623157e+308,"green":-2.2250738585072014e-308,"blue":-5e-324,)"
+         R"("opacity":-0.30000000000000004})"},
+        {Colour::rgb255(124, 209, 27), R"({"red":0.48627450980392156,"green":0.8196078431372549,)"
+                                       R"("blue":0.10588235294117647,"opacity":1})"},
+        {Colour::grey255(255, 0.62), R"({"red":1,"green":1,"blue":1,"opacity":0.62})"},
+        {Colour::grey255(255, 0.78), R"({"red":1,"green":1,"blue":1,"opacity":0.78})"},
+        {Colour::grey255(250), R"({"red":0.9803921568627451,"green":0.9803921568627451,)"
+                               R"("blue":0.9803921568627451,"opacity":1})"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            // Forwards, then backwards, then every other one first.
+            const std::size_t at = round == 0 ? i : round == 1 ? std::size(cases) - 1 - i : (2 * i) % std::size(cases);
+            const auto& [colour, fill] = cases[at];
+            EXPECT_EQ(toJSON(filledShape(Shape::Kind::rectangle, colour)),
+                      R"({"kind":"shape","shape":"rectangle","fill":)" + std::string(fill) + "}")
+                << "case " << at << ", round " << round;
+        }
+    }
+}
+
+// Buttons come back with the same payloads, more of them than are kept written out: each payload is
+// written as the writer writes that text, every time, from a thread's first button on.
+TEST(ElementJSON, PayloadsAreWrittenTheSameEveryTime) {
+    const std::string payloads[] = {
+        "",
+        R"({"action":"skipRest","ownerID":"owner-5c2e","restDeadline":760001290.5})",
+        R"({"action":"addRest","ownerID":"owner-5c2e","restDeadline":760001290.5})",
+        std::string("quote \" backslash \\ tab \t nul ") + '\0' + " end",
+        "caf\xC3\xA9 \xFF\xFE broken \xE2\x82",
+        std::string(5000, 'x') + "\"",
+        "{}",
+    };
+    std::thread([&] {
+        for (int round = 0; round < 3; ++round) {
+            for (std::size_t i = 0; i < std::size(payloads); ++i) {
+                const std::size_t at = round == 1 ? std::size(payloads) - 1 - i : (3 * i) % std::size(payloads);
+                platform::json::Writer expected;
+                expected.string(payloads[at]);
+                EXPECT_EQ(toJSON(button("Intent", payloads[at], text("a"))),
+                          R"({"kind":"button","intent":"Intent","payload":)" + std::string(expected.text()) +
+                              R"(,"children":[{"kind":"text","text":"a"}]})")
+                    << "payload " << at << ", round " << round;
+            }
+        }
+    }).join();
 }
 
 }  // namespace

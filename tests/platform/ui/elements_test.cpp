@@ -14,6 +14,27 @@ TEST(Elements, ModifiersApplyInOrderAndOrderMatters) {
     EXPECT_EQ(std::get<Frame>(paddedThenFramed.modifiers[1]), (Frame{10, 10, Alignment::center}));
 }
 
+// A named element that is given a modifier keeps what it is, unless it is given up or modified in
+// place; a label given in place is kept with the modifiers before and after it.
+TEST(Elements, ANamedElementKeepsWhatItIsUnlessGivenUpOrModifiedInPlace) {
+    const Element named = text("x") | lineLimit(1);
+    const Element framed = named | frame(10, 10) | accessibilityLabel("framed") | accessibilityCombined();
+    EXPECT_EQ(named, text("x") | lineLimit(1));
+    EXPECT_EQ(framed.modifiers.size(), 2u);
+    EXPECT_EQ(framed.accessibilityLabel, "framed");
+    EXPECT_TRUE(framed.accessibilityCombined);
+
+    Element changing = text("y");
+    changing |= padding(Edge::all, 2);
+    changing |= accessibilityLabel("y");
+    changing |= frame(4, 4);
+    EXPECT_EQ(changing, text("y") | padding(Edge::all, 2) | accessibilityLabel("y") | frame(4, 4));
+
+    Element given = text("z") | lineLimit(2);
+    const Element taken = std::move(given) | frame(1, 1);
+    EXPECT_EQ(taken, text("z") | lineLimit(2) | frame(1, 1));
+}
+
 TEST(Elements, TreesCompareByValue) {
     auto tree = [](std::string label) {
         return vstack(HorizontalAlignment::leading, 10,
