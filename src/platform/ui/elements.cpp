@@ -181,13 +181,13 @@ Element& operator|=(Element& element, AccessibilityLabel label) {
     return element;
 }
 
-Element&& operator|(Element&& element, Modifier modifier) {
+Element operator|(Element&& element, Modifier modifier) {
     return std::move(element |= std::move(modifier));
 }
-Element&& operator|(Element&& element, AccessibilityLabel label) {
+Element operator|(Element&& element, AccessibilityLabel label) {
     return std::move(element |= std::move(label));
 }
-Element&& operator|(Element&& element, AccessibilityCombined) {
+Element operator|(Element&& element, AccessibilityCombined) {
     element.accessibilityCombined = true;
     return std::move(element);
 }

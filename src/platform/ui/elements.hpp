@@ -120,19 +120,10 @@ AccessibilityCombined accessibilityCombined();
 // ---- Composition ---------------------------------------------------------------------------------
 
 // An element being built (a temporary, or one given up with std::move) takes the modifier in place
-// and is handed on, so that a chain of modifiers moves the element once, where it is stored, rather
-// than at every step. The result refers to that element: store it in an `Element`, never in a
-// reference, and never assign it to the element it came from (`e = std::move(e) | m` would move e
-// into itself): `e |= m` does that.
-#if defined(__clang__)
-#define TARNWELL_UI_LIFETIMEBOUND [[clang::lifetimebound]]
-#else
-#define TARNWELL_UI_LIFETIMEBOUND
-#endif
-Element&& operator|(Element&& element TARNWELL_UI_LIFETIMEBOUND, Modifier modifier);
-Element&& operator|(Element&& element TARNWELL_UI_LIFETIMEBOUND, AccessibilityLabel label);
-Element&& operator|(Element&& element TARNWELL_UI_LIFETIMEBOUND, AccessibilityCombined combined);
-#undef TARNWELL_UI_LIFETIMEBOUND
+// and is moved once into the result, rather than into a parameter and again out of it.
+Element operator|(Element&& element, Modifier modifier);
+Element operator|(Element&& element, AccessibilityLabel label);
+Element operator|(Element&& element, AccessibilityCombined combined);
 // A named element keeps what it is: the result is a copy with the modifier.
 Element operator|(const Element& element, Modifier modifier);
 Element operator|(const Element& element, AccessibilityLabel label);
