@@ -150,9 +150,19 @@ void unitPoint(Writer& w, Literal key, UnitPoint p) {
     w.endObject();
 }
 
-// A view draws in a handful of colours, a hundred times or more in one call: the JSON of the last
-// few written on this thread is kept, compared by the components' bits so that -0 stays apart from
-// 0. Only finite components: the others are not numbers in JSON.
+void writeColourObject(Writer& w, const Colour& c) {
+    w.beginObject();
+    length(w, "red", c.red);
+    length(w, "green", c.green);
+    length(w, "blue", c.blue);
+    length(w, "opacity", c.opacity);
+    w.endObject();
+}
+
+// A view draws in a handful of colours (a Today card in nine), a hundred times or more in one call:
+// the JSON of the last few written on this thread is kept, compared by the components' bits so that
+// -0 stays apart from 0. Only finite components: the others are not numbers in JSON. A colour not
+// kept is written once, into a writer kept for it, and copied from there.
 class ColourTexts {
 public:
     std::optional<std::string_view> text(const Colour& c) {
@@ -163,14 +173,12 @@ public:
         if (!std::isfinite(c.red) || !std::isfinite(c.green) || !std::isfinite(c.blue) || !std::isfinite(c.opacity)) {
             return std::nullopt;
         }
+        scratch_.clear();
+        writeColourObject(scratch_, c);
+        const std::string_view text = scratch_.text();
         Entry& entry = entries_[next_];
-        next_ = (next_ + 1) % entries_.size();
-        entry.size = 0;
-        std::string text = "{\"red\":" + platform::json::numberText(c.red) +
-                           ",\"green\":" + platform::json::numberText(c.green) +
-                           ",\"blue\":" + platform::json::numberText(c.blue) +
-                           ",\"opacity\":" + platform::json::numberText(c.opacity) + "}";
         if (text.size() > sizeof entry.text) return std::nullopt;
+        next_ = (next_ + 1) % entries_.size();
         std::memcpy(entry.text, text.data(), text.size());
         entry.key = key;
         entry.size = static_cast<std::uint8_t>(text.size());
@@ -189,8 +197,11 @@ private:
         char text[136]{};
         std::uint8_t size = 0;
     };
-    std::array<Entry, 8> entries_{};
+    // Twice the most a view draws in, so that the colours every day shares stay while each day's
+    // own come and go.
+    std::array<Entry, 16> entries_{};
     std::size_t next_ = 0;
+    Writer scratch_{sizeof(Entry::text)};
 };
 
 std::optional<std::string_view> colourText(const Colour& c) {
@@ -441,12 +452,7 @@ void write(Writer& w, const Colour& c) {
         w.json(*text);
         return;
     }
-    w.beginObject();
-    length(w, "red", c.red);
-    length(w, "green", c.green);
-    length(w, "blue", c.blue);
-    length(w, "opacity", c.opacity);
-    w.endObject();
+    writeColourObject(w, c);
 }
 
 void write(Writer& w, const Element& element) {

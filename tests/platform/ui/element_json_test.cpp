@@ -93,6 +93,17 @@ TEST(ElementJSON, ColoursAreWrittenTheSameEveryTime) {
                 << "case " << at << ", round " << round;
         }
     }
+    // More colours than are kept, twice over: each comes back written as the writer writes its
+    // numbers, whether it was kept or had to be written again.
+    for (int round = 0; round < 2; ++round) {
+        for (int level = 0; level < 40; ++level) {
+            const std::string part = platform::json::numberText(level / 255.0);
+            EXPECT_EQ(toJSON(filledShape(Shape::Kind::rectangle, Colour::grey255(level))),
+                      R"({"kind":"shape","shape":"rectangle","fill":{"red":)" + part + R"(,"green":)" + part +
+                          R"(,"blue":)" + part + R"(,"opacity":1}})")
+                << "level " << level << ", round " << round;
+        }
+    }
 }
 
 // Buttons come back with the same payloads, more of them than are kept written out: each payload is
