@@ -48,29 +48,30 @@ class Report:
 # (what is compared, how it is worked out from a report, its budget, its CI limit, "≤" or "≥").
 # The budget is what the code promises, checked by bench/run on a quiet machine. The CI limit is
 # for bench/ratios on the build machine under load (fastest repetitions): about 15 % past the worst
-# of ten runs there, so that ten in ten pass, and below twice the fastest, so that a change that
-# doubles the measured time fails (docs/PERFORMANCE.md has the runs). None: not checked in CI, as
-# the ratio moves more than two-fold under load.
+# of eighteen runs there, so that they all pass, and below twice the fastest, so that a change that
+# doubles the measured time fails (docs/PERFORMANCE.md has the runs). It may be stricter than the
+# budget: it guards what the code reaches, the budget what it promises. None: not checked in CI,
+# as the ratio moves more than two-fold under load, or its runs were made on other code.
 RATIOS = [
     ("whole Live Activity call without its accent reads ÷ parse of the state",
      lambda r: (r.median("live_activity_call") - ACCENT_READS_PER_CALL * r.median("accent_read"))
-     / r.median("parse_state_reference"), 72.0, 130.0, "≤"),
+     / r.median("parse_state_reference"), 72.0, 85.0, "≤"),
     ("whole Live Activity call ÷ parse of the bytes it reads and writes",
      lambda r: r.median("live_activity_call")
-     / (r.median("parse_state_reference") + r.median("parse_output_reference")), 25.0, 10.5, "≤"),
+     / (r.median("parse_state_reference") + r.median("parse_output_reference")), 25.0, 5.6, "≤"),
     ("decode of the state ÷ its parse",
-     lambda r: r.median("decode_state") / r.median("parse_state_reference"), 10.0, 8.5, "≤"),
+     lambda r: r.median("decode_state") / r.median("parse_state_reference"), 10.0, 5.7, "≤"),
     ("one accent read ÷ parse of the state",
-     lambda r: r.median("accent_read") / r.median("parse_state_reference"), 30.0, 23.0, "≤"),
+     lambda r: r.median("accent_read") / r.median("parse_state_reference"), 30.0, 13.0, "≤"),
     ("timeline of 10,000 days ÷ timeline of 84 days",
-     lambda r: r.median("today_timeline/10000") / r.median("today_timeline/84"), 200.0, 152.0, "≤"),
+     lambda r: r.median("today_timeline/10000") / r.median("today_timeline/84"), 200.0, 135.0, "≤"),
     # In one process, without the start-up that a run of each command also pays: the timeline
     # writes 31 MB of views where validate reads 2.4 MB.
     ("today timeline of 10,000 days ÷ validate snapshot of its file, in process",
      lambda r: r.median("today_timeline_command/10000") / r.median("validate_snapshot_command/10000"),
-     30.0, None, "≤"),
+     30.0, 45.0, "≤"),
     ("JSON writer's speed ÷ parse speed, the activity's views",
-     lambda r: r.speed("write_activity_views") / r.speed("parse_activity_views"), 1.1, 0.70, "≥"),
+     lambda r: r.speed("write_activity_views") / r.speed("parse_activity_views"), 1.1, 1.6, "≥"),
     ("JSON writer's speed ÷ parse speed, a 365-day timeline",
      lambda r: r.speed("write_timeline/365") / r.speed("parse_timeline/365"), 1.1, None, "≥"),
     # The views held a week at a time, as the today command finds each one just built.
@@ -80,9 +81,9 @@ RATIOS = [
     # routes): set against the same document in a writer that is cleared and never grows, so that
     # both sides share everything else and the ratio holds still.
     ("JSON writer grown from empty ÷ the same in a reused writer, the workbench's drawings of 365 days",
-     lambda r: r.speed("write_preview_frames_reused/365") / r.speed("write_preview_frames/365"), 1.12, None, "≤"),
+     lambda r: r.speed("write_preview_frames_reused/365") / r.speed("write_preview_frames/365"), 1.12, 1.36, "≤"),
     ("validate --jsonl's speed ÷ simdjson on one thread visiting every value, 10,000 states",
-     lambda r: r.speed("validate_jsonl_10000") / r.speed("parse_jsonl_reference"), 0.5, 0.4, "≥"),
+     lambda r: r.speed("validate_jsonl_10000") / r.speed("parse_jsonl_reference"), 0.5, 0.58, "≥"),
 ]
 
 
