@@ -104,6 +104,8 @@ struct Member {
 
     std::string_view key;
     Field Record::*field;
+    // The key as the writer takes a literal: looked at once, when the member table is made.
+    Literal jsonKey = Literal::of(key);
 
     void read(ObjectReader& reader, Record& record) const {
         if constexpr (required) {
@@ -115,9 +117,9 @@ struct Member {
 
     void write(Writer& writer, const Record& record) const {
         if constexpr (required) {
-            Form::write(writer.key(key), record.*field);
+            Form::write(writer.key(jsonKey), record.*field);
         } else if (const auto& value = record.*field) {
-            Form::write(writer.key(key), *value);
+            Form::write(writer.key(jsonKey), *value);
         }
     }
 
@@ -209,8 +211,16 @@ struct ValueForm<Identifier> {
     static std::optional<Identifier> readOptional(ObjectReader& r, std::string_view key) {
         return r.optionalIdentifier(key);
     }
-    // In upper case.
-    static void write(Writer& w, const Identifier& value) { w.string(value.uuidText().view()); }
+    // In upper case. The text is hexadecimal digits and hyphens, which JSON takes as they are, so
+    // it goes out in its quotes as one copy rather than through the escaping.
+    static void write(Writer& w, const Identifier& value) {
+        const Identifier::UUIDText text = value.uuidText();
+        std::array<char, 38> quoted;
+        quoted.front() = '"';
+        std::ranges::copy(text.characters, quoted.begin() + 1);
+        quoted.back() = '"';
+        w.json(std::string_view(quoted.data(), quoted.size()));
+    }
     static void describe(SchemaWriter& schema, Nullable nullable) {
         schema.out().beginObject();
         schema.type("string", nullable);

@@ -19,17 +19,26 @@ class Literal {
 public:
     // Like any C string, the text ends at its first NUL.
     template <std::size_t N>
-    consteval Literal(const char (&text)[N]) : text_(text) {
-        for (const char c : text_) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') plain_ = false;
-        }
-    }
+    consteval Literal(const char (&text)[N]) : Literal(std::string_view(text), plainText(text)) {}
+
+    // A text that lives as long as the program, known only as a view (a member table's key): it
+    // is looked at here, when the program is compiled if the table is a constant.
+    static constexpr Literal of(std::string_view text) { return Literal(text, plainText(text)); }
 
     constexpr std::string_view text() const { return text_; }
     constexpr bool plain() const { return plain_; }
 
 private:
+    constexpr Literal(std::string_view text, bool plain) : text_(text), plain_(plain) {}
+
+    static constexpr bool plainText(std::string_view text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
+
     std::string_view text_;
     bool plain_ = true;
 };

@@ -168,7 +168,7 @@ public:
     std::optional<std::string_view> text(const Colour& c) {
         const Key key = keyOf(c);
         for (const Entry& entry : entries_) {
-            if (entry.size != 0 && entry.key == key) return std::string_view(entry.text, entry.size);
+            if (entry.size != 0 && same(entry.key, key)) return std::string_view(entry.text, entry.size);
         }
         if (!std::isfinite(c.red) || !std::isfinite(c.green) || !std::isfinite(c.blue) || !std::isfinite(c.opacity)) {
             return std::nullopt;
@@ -190,6 +190,10 @@ private:
     static Key keyOf(const Colour& c) {
         return {std::bit_cast<std::uint64_t>(c.red), std::bit_cast<std::uint64_t>(c.green),
                 std::bit_cast<std::uint64_t>(c.blue), std::bit_cast<std::uint64_t>(c.opacity)};
+    }
+    // Four words at once, where the array's own comparison is a call to memcmp for each entry.
+    static bool same(const Key& a, const Key& b) {
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
     }
     struct Entry {
         Key key{};

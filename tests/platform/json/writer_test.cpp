@@ -209,6 +209,13 @@ TEST(JsonWriter, LiteralsAndTextsAtRunTimeGiveTheSameJSON) {
     EXPECT_EQ(members.text(), literals.text());
     static_assert(Literal("kind").plain());
     static_assert(!Literal("caf\xC3\xA9").plain() && !Literal("a\\b").plain() && !Literal("tab\t").plain());
+    // A member table's keys, known as views: looked at as a literal is, and a view keeps its NUL.
+    static_assert(Literal::of("kind").plain());
+    static_assert(!Literal::of("a\"b").plain() && !Literal::of(std::string_view("n\0ul", 4)).plain());
+    Writer views;
+    views.beginObject().key(Literal::of("plain")).string("text").key(Literal::of("a\"b")).string("\t\xC3\xA9\x7F");
+    views.key(Literal::of("n")).string("x").endObject();
+    EXPECT_EQ(views.text(), literals.text());
 }
 
 TEST(JsonWriter, TheTextCanBeReadAndTheWritingGoOn) {
