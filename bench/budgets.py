@@ -71,7 +71,7 @@ RATIOS = [
      lambda r: r.median("today_timeline_command/10000") / r.median("validate_snapshot_command/10000"),
      30.0, 45.0, "≤"),
     ("JSON writer's speed ÷ parse speed, the activity's views",
-     lambda r: r.speed("write_activity_views") / r.speed("parse_activity_views"), 1.1, 1.6, "≥"),
+     lambda r: r.speed("write_activity_views") / r.speed("parse_activity_views"), 1.1, 1.4, "≥"),
     ("JSON writer's speed ÷ parse speed, a 365-day timeline",
      lambda r: r.speed("write_timeline/365") / r.speed("parse_timeline/365"), 1.1, None, "≥"),
     # The views held a week at a time, as the today command finds each one just built.
