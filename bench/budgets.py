@@ -60,7 +60,7 @@ RATIOS = [
      lambda r: r.median("live_activity_call")
      / (r.median("parse_state_reference") + r.median("parse_output_reference")), 25.0, 5.6, "≤"),
     ("decode of the state ÷ its parse",
-     lambda r: r.median("decode_state") / r.median("parse_state_reference"), 10.0, 5.7, "≤"),
+     lambda r: r.median("decode_state") / r.median("parse_state_reference"), 10.0, 6.1, "≤"),
     ("one accent read ÷ parse of the state",
      lambda r: r.median("accent_read") / r.median("parse_state_reference"), 30.0, 13.0, "≤"),
     ("timeline of 10,000 days ÷ timeline of 84 days",
