@@ -20,23 +20,21 @@ namespace tarnwell::ui {
 
 using Elements = std::vector<Element>;
 
-// Children for a container, moved in: a braced list would copy every subtree.
-template <class... Children>
-Elements elements(Children&&... children) {
-    Elements list;
-    list.reserve(sizeof...(children));
-    (list.push_back(std::forward<Children>(children)), ...);
-    return list;
-}
-
-// The same with room for `room` children in all, for a list that takes more later: growing it
-// would move every child already in it.
+// Children for a container, moved in (a braced list would copy every subtree), with room for
+// `room` children in all, for a list that takes more later: growing it would move every child
+// already in it.
 template <class... Children>
 Elements elementsWithRoom(std::size_t room, Children&&... children) {
     Elements list;
     list.reserve(std::max(room, sizeof...(children)));
     (list.push_back(std::forward<Children>(children)), ...);
     return list;
+}
+
+// The same with room for these children alone.
+template <class... Children>
+Elements elements(Children&&... children) {
+    return elementsWithRoom(0, std::forward<Children>(children)...);
 }
 
 // ---- Containers ----------------------------------------------------------------------------------
