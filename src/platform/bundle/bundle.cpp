@@ -1,8 +1,8 @@
 #include "platform/bundle/bundle.hpp"
 
+#include "platform/recent_answers.hpp"
 #include "platform/text/strings_table_cache.hpp"
 
-#include <array>
 #include <mutex>
 #include <system_error>
 #include <unordered_map>
@@ -120,23 +120,21 @@ Bundle Bundle::main(const std::filesystem::path& folder, const Locale& phone) {
 }
 
 std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Locale* preferred) {
-    // The views open the same bundle for the same locale again and again: the last few openings
-    // that this thread found remembered are kept here, without the key, the lock and the search.
-    // A relative folder is not: what it names changes with the working folder.
+    // The views open the same bundle for the same locale again and again: the openings that this
+    // thread found remembered are asked first, without the key, the lock and the search. A relative
+    // folder is not kept: what it names changes with the working folder.
     struct Recent {
         std::string folder;
         std::string locale;
         std::shared_ptr<const State> state;
     };
-    thread_local std::array<Recent, 4> recent;
-    thread_local std::size_t next = 0;
+    thread_local platform::RecentAnswers<Recent, 4> recent;
     const std::string_view locale = preferred != nullptr ? std::string_view(preferred->identifier()) : "";
     const bool keepsRecent = folder.is_absolute();
     if (keepsRecent) {
-        for (const Recent& entry : recent) {
-            if (entry.state != nullptr && entry.folder == folder.native() && entry.locale == locale) {
-                return Bundle(entry.state);
-            }
+        if (const Recent* found = recent.find(
+                [&](const Recent& entry) { return entry.folder == folder.native() && entry.locale == locale; })) {
+            return Bundle(found->state);
         }
     }
     const std::string key = openingKey(folder, preferred);
@@ -144,10 +142,7 @@ std::optional<Bundle> Bundle::open(const std::filesystem::path& folder, const Lo
     {
         const std::lock_guard lock(opened.mutex);
         if (const auto found = opened.states.find(key); found != opened.states.end()) {
-            if (keepsRecent) {
-                recent[next] = {folder.native(), std::string(locale), found->second};
-                next = (next + 1) % recent.size();
-            }
+            if (keepsRecent) recent.keep({folder.native(), std::string(locale), found->second});
             return Bundle(found->second);
         }
     }
@@ -175,23 +170,22 @@ const std::optional<std::string>& Bundle::localization() const {
 }
 
 std::optional<Bundle> Bundle::languageBundle(std::string_view language) const {
-    // As in `open`: the last few answers this thread found, for the same bundle, without the lock.
-    // The bundle's state is held, so that its address is never another bundle's.
+    // As in `open`, for the same bundle. The bundle's state is held, so that its address is never
+    // another bundle's.
     struct Recent {
         std::shared_ptr<const State> state;
         std::string language;
         std::optional<Bundle> bundle;
     };
-    thread_local std::array<Recent, 4> recent;
-    thread_local std::size_t next = 0;
-    for (const Recent& entry : recent) {
-        if (entry.state == state_ && entry.language == language) return entry.bundle;
+    thread_local platform::RecentAnswers<Recent, 4> recent;
+    if (const Recent* found =
+            recent.find([&](const Recent& entry) { return entry.state == state_ && entry.language == language; })) {
+        return found->bundle;
     }
     {
         const std::lock_guard lock(state_->mutex);
         if (const auto found = state_->languageBundles.find(language); found != state_->languageBundles.end()) {
-            recent[next] = {state_, std::string(language), found->second};
-            next = (next + 1) % recent.size();
+            recent.keep({state_, std::string(language), found->second});
             return found->second;
         }
     }

@@ -1,12 +1,12 @@
 #include "platform/text/locale.hpp"
 
+#include "platform/recent_answers.hpp"
 #include "platform/text/locale_data.hpp"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/uloc.h>
 
-#include <array>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
@@ -75,26 +75,21 @@ Locale::Locale(std::string_view identifier) {
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, std::shared_ptr<const Resolved>, TextHash, std::equal_to<>> resolved;
-    // A view makes the same few locales again and again: the last few this thread found are kept
-    // here, without the lock.
+    // A view makes the same few locales again and again.
     struct Recent {
         std::string identifier;
         std::shared_ptr<const Resolved> resolved;
     };
-    thread_local std::array<Recent, 4> recent;
-    thread_local std::size_t next = 0;
-    for (const Recent& entry : recent) {
-        if (entry.resolved != nullptr && entry.identifier == identifier) {
-            resolved_ = entry.resolved;
-            return;
-        }
+    thread_local RecentAnswers<Recent, 4> recent;
+    if (const Recent* found = recent.find([&](const Recent& entry) { return entry.identifier == identifier; })) {
+        resolved_ = found->resolved;
+        return;
     }
     {
         const std::lock_guard lock(mutex);
         if (const auto found = resolved.find(identifier); found != resolved.end()) {
             resolved_ = found->second;
-            recent[next] = {std::string(identifier), resolved_};
-            next = (next + 1) % recent.size();
+            recent.keep({std::string(identifier), resolved_});
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/element_json.hpp"
 
 #include "platform/overloaded.hpp"
+#include "platform/recent_answers.hpp"
 
 #include <array>
 #include <bit>
@@ -216,35 +217,19 @@ std::optional<std::string_view> colourText(const Colour& c) {
 // The lock screen and the island carry the same buttons, and a button's payload is a JSON text
 // whose every quote is escaped again: the JSON of the last few payloads written on this thread is
 // kept.
-class PayloadTexts {
-public:
-    std::string_view text(std::string_view payload) {
-        for (const Entry& entry : entries_) {
-            if (entry.used && entry.payload == payload) return entry.json;
-        }
-        Entry& entry = entries_[next_];
-        next_ = (next_ + 1) % entries_.size();
-        Writer json(payload.size() + 16);
-        json.string(payload);
-        entry.payload.assign(payload);
-        entry.json.assign(json.text());
-        entry.used = true;
-        return entry.json;
-    }
-
-private:
-    struct Entry {
-        bool used = false;
-        std::string payload;
-        std::string json;
-    };
-    std::array<Entry, 4> entries_{};
-    std::size_t next_ = 0;
+struct PayloadText {
+    std::string payload;
+    std::string json;
 };
 
 std::string_view payloadText(std::string_view payload) {
-    thread_local PayloadTexts texts;
-    return texts.text(payload);
+    thread_local platform::RecentAnswers<PayloadText, 4> texts;
+    if (const PayloadText* found = texts.find([&](const PayloadText& text) { return text.payload == payload; })) {
+        return found->json;
+    }
+    Writer json(payload.size() + 16);
+    json.string(payload);
+    return texts.keep({std::string(payload), std::string(json.text())}).json;
 }
 
 void colour(Writer& w, Literal key, const Colour& c) {
